@@ -1,0 +1,1 @@
+#include "common/text_routines.h"
