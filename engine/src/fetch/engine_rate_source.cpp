@@ -4,6 +4,7 @@
 #include "minimums/lane_minimums.h"
 #include "rates/auxiliary_tables.h"
 #include "rating/rate_source.h"
+#include "rating/rating.h"
 
 namespace vorn {
 namespace {
@@ -13,20 +14,23 @@ namespace {
 // .M file or the rate record.
 class EngineSource final : public RateSource {
  public:
-  std::optional<std::int32_t> classBreakRate(RatingEngine& engine, int classRow, int breakIndex) override {
-    return FetchRateByTariffType(engine, classRow, breakIndex);
+  std::optional<std::int32_t> classBreakRate(RatingEngine& engine, Rating& rating, int classRow,
+                                             int breakIndex) override {
+    return FetchRateByTariffType(engine, rating, classRow, breakIndex);
   }
-  LaneMinimums minimumCharges(RatingEngine& engine) override { return LaneMinimumCharges(engine); }
+  LaneMinimums minimumCharges(RatingEngine& engine, Rating& rating) override {
+    return LaneMinimumCharges(engine, rating);
+  }
   // A bureau tariff's percentages come with its preparation, which does not
   // give them yet.
-  BureauPercentages bureauPercentages(RatingEngine&) override { return BureauPercentages{}; }
-  int tariffNumber(RatingEngine& engine) override { return RecordTariffNumber(engine.rates.rateRecord); }
-  std::optional<std::int32_t> originClassPercent(RatingEngine& engine) override {
-    if (engine.rates.rateRecord.kind() != 'C') return std::nullopt;
+  BureauPercentages bureauPercentages(RatingEngine&, Rating&) override { return BureauPercentages{}; }
+  int tariffNumber(RatingEngine&, Rating& rating) override { return RecordTariffNumber(rating.rates.rateRecord); }
+  std::optional<std::int32_t> originClassPercent(RatingEngine& engine, Rating& rating) override {
+    if (rating.rates.rateRecord.kind() != 'C') return std::nullopt;
     // The range's percentage is the 16-bit value in bytes 9 and 10; the
     // open error (270) and "none" are no match.
-    const std::int32_t r = FindOriginRange(engine);
-    const TariffTableWork& t = engine.tables;
+    const std::int32_t r = FindOriginRange(engine, rating);
+    const TariffTableWork& t = rating.tables;
     if (r < 0 || static_cast<std::size_t>(r) >= t.originRangeCount) return std::nullopt;
     return t.originRanges[static_cast<std::size_t>(r)].integerAt<std::uint16_t>(origin_range::kPercent.offset);
   }
