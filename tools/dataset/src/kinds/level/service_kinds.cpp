@@ -39,9 +39,10 @@ constexpr std::size_t kZpsHeaderSize = 628, kEntrySize = 3, kBlockEntries = 100,
 constexpr std::size_t kBlockRoom = (kZpsHeaderSize - kBlockKeysAt) / 4;
 constexpr std::uint32_t kZipBits = 17, kLargestZip = (1u << kZipBits) - 1, kLargestSpan = 127;
 
-constexpr RecordField kZpsHeaderFields[] = {
-    {"direct", {0, 1}, F::NulText, "Y"sv}, {"direct-label", {1, 9}, F::Text, "         "sv}, {"byte10", {10, 1}, F::NulText, "\0"sv},
-    {"indirect-label", {11, 9}, F::Text, "         "sv}};
+constexpr RecordField kZpsHeaderFields[] = {{"direct", {0, 1}, F::NulText, "Y"sv},
+                                            {"direct-label", {1, 9}, F::Text, "         "sv},
+                                            {"byte10", {10, 1}, F::NulText, "\0"sv},
+                                            {"indirect-label", {11, 9}, F::Text, "         "sv}};
 static_assert(IsWholeLayout(kZpsHeaderFields, 20));
 constexpr RecordLayout kZpsHeader(kZpsHeaderFields);
 
@@ -52,7 +53,8 @@ struct Entry {
 
 std::string EncodeEntry(const Entry& e) {
   const std::uint32_t value = e.zip | (e.span << kZipBits);
-  return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF), static_cast<char>((value >> 16) & 0xFF)};
+  return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                     static_cast<char>((value >> 16) & 0xFF)};
 }
 
 Entry DecodeEntry(std::string_view bytes) {
@@ -61,18 +63,23 @@ Entry DecodeEntry(std::string_view bytes) {
   return {value & kLargestZip, value >> kZipBits};
 }
 
-std::uint32_t Number(const Field& f, std::uint32_t most) { return static_cast<std::uint32_t>(ParseInteger(f.key, f.value, 0, most)); }
+std::uint32_t Number(const Field& f, std::uint32_t most) {
+  return static_cast<std::uint32_t>(ParseInteger(f.key, f.value, 0, most));
+}
 
 // The file: the header with its numbers, then the entries.
 std::string ServiceFile(std::string headerFields, const std::vector<Entry>& entries) {
   std::string file(kZpsHeaderSize, '\0');
   file.replace(0, headerFields.size(), headerFields);
-  auto put = [&](std::size_t at, std::int32_t v) { platform::StoreLittleEndian(reinterpret_cast<std::uint8_t*>(file.data() + at), v); };
+  auto put = [&](std::size_t at, std::int32_t v) {
+    platform::StoreLittleEndian(reinterpret_cast<std::uint8_t*>(file.data() + at), v);
+  };
   put(20, static_cast<std::int32_t>(kZpsHeaderSize));
   put(24, static_cast<std::int32_t>(kEntrySize * entries.size()));
   for (std::size_t b = 0; b * kBlockEntries < entries.size() && b < kBlockRoom; ++b) {
     std::uint32_t highest = 0;
-    for (std::size_t i = b * kBlockEntries; i < std::min(entries.size(), (b + 1) * kBlockEntries); ++i) highest = std::max(highest, entries[i].last());
+    for (std::size_t i = b * kBlockEntries; i < std::min(entries.size(), (b + 1) * kBlockEntries); ++i)
+      highest = std::max(highest, entries[i].last());
     put(kBlockKeysAt + 4 * b, static_cast<std::int32_t>(highest));
   }
   for (const Entry& e : entries) file += EncodeEntry(e);
@@ -102,9 +109,11 @@ class ServiceRangesKind final : public level::LevelFileBase {
     return {{DataRecord{ServiceFile(header, entries), items.empty() ? 0 : items.front().line}}};
   }
 
-  std::optional<std::vector<std::string_view>> splitRecords(std::size_t, std::string_view content, const Settings&) const override {
+  std::optional<std::vector<std::string_view>> splitRecords(std::size_t, std::string_view content,
+                                                            const Settings&) const override {
     std::vector<std::string_view> records{content.substr(0, std::min(content.size(), kZpsHeaderSize))};
-    for (std::size_t at = kZpsHeaderSize; at < content.size(); at += kEntrySize) records.push_back(content.substr(at, kEntrySize));
+    for (std::size_t at = kZpsHeaderSize; at < content.size(); at += kEntrySize)
+      records.push_back(content.substr(at, kEntrySize));
     return records;
   }
 
@@ -117,25 +126,31 @@ class ServiceRangesKind final : public level::LevelFileBase {
     if ((content.size() - kZpsHeaderSize) % kEntrySize != 0) problems.push_back({std::nullopt, "ends inside an entry"});
     const std::vector<Entry> entries = Entries(content);
     if (entries.size() > kBlockRoom * kBlockEntries)
-      problems.push_back({std::nullopt, "holds " + std::to_string(entries.size()) + " entries; the header lists 150 blocks of 100"});
+      problems.push_back(
+          {std::nullopt, "holds " + std::to_string(entries.size()) + " entries; the header lists 150 blocks of 100"});
     for (std::size_t i = 0; i < entries.size(); ++i) {
       if (entries[i].last() < entries[i].zip)
-        problems.push_back({i + 1, "entry " + std::to_string(entries[i].zip) + " span " + std::to_string(entries[i].span) + " covers no ZIP"});
+        problems.push_back({i + 1, "entry " + std::to_string(entries[i].zip) + " span " +
+                                       std::to_string(entries[i].span) + " covers no ZIP"});
       if (i > 0 && entries[i].zip <= entries[i - 1].last())
-        problems.push_back({i + 1, "does not begin above the entry before it (the entries ascend without overlapping)"});
+        problems.push_back(
+            {i + 1, "does not begin above the entry before it (the entries ascend without overlapping)"});
     }
-    if (ServiceFile(std::string(content.substr(0, 20)), entries) != content.substr(0, kZpsHeaderSize + kEntrySize * entries.size()))
+    if (ServiceFile(std::string(content.substr(0, 20)), entries) !=
+        content.substr(0, kZpsHeaderSize + kEntrySize * entries.size()))
       problems.push_back({0, "the header's data offset, length or block keys do not match its entries"});
   }
 
   std::string describe(std::span<const std::string_view> contents, const Settings&) const override {
     const std::string_view content = contents.front();
-    if (content.size() < kZpsHeaderSize || (content.size() - kZpsHeaderSize) % kEntrySize != 0) return content.empty() ? "" : RawItemLine(content) + "\n";
+    if (content.size() < kZpsHeaderSize || (content.size() - kZpsHeaderSize) % kEntrySize != 0)
+      return content.empty() ? "" : RawItemLine(content) + "\n";
     const std::vector<Entry> entries = Entries(content);
     const std::optional<FieldList> header = kZpsHeader.decode(content.substr(0, 20));
     if (!header || ServiceFile(kZpsHeader.encode(*header), entries) != content) return RawItemLine(content) + "\n";
     std::string out = FormatItem("header", *header) + "\n";
-    for (const Entry& e : entries) out += FormatItem("entry", {{"zip", std::to_string(e.zip)}, {"span", std::to_string(e.span)}}) + "\n";
+    for (const Entry& e : entries)
+      out += FormatItem("entry", {{"zip", std::to_string(e.zip)}, {"span", std::to_string(e.span)}}) + "\n";
     return out;
   }
 
@@ -144,7 +159,8 @@ class ServiceRangesKind final : public level::LevelFileBase {
 
   static std::vector<Entry> Entries(std::string_view content) {
     std::vector<Entry> entries;
-    for (std::size_t at = kZpsHeaderSize; at + kEntrySize <= content.size(); at += kEntrySize) entries.push_back(DecodeEntry(content.substr(at, kEntrySize)));
+    for (std::size_t at = kZpsHeaderSize; at + kEntrySize <= content.size(); at += kEntrySize)
+      entries.push_back(DecodeEntry(content.substr(at, kEntrySize)));
     return entries;
   }
 
@@ -152,21 +168,28 @@ class ServiceRangesKind final : public level::LevelFileBase {
     if (item.keyword == "entry") {
       Entry e{0, 0};
       for (const Field& f : item.fields) {
-        if (f.key == "zip") e.zip = Number(f, kLargestZip);
-        else if (f.key == "span") e.span = Number(f, kLargestSpan);
-        else throw FieldError("an entry takes zip= and span=, not '" + f.key + "'");
+        if (f.key == "zip")
+          e.zip = Number(f, kLargestZip);
+        else if (f.key == "span")
+          e.span = Number(f, kLargestSpan);
+        else
+          throw FieldError("an entry takes zip= and span=, not '" + f.key + "'");
       }
       entries.push_back(e);
       return;
     }
     std::uint32_t low = 0, high = 0;
     for (const Field& f : item.fields) {
-      if (f.key == "low") low = Number(f, 99999);
-      else if (f.key == "high") high = Number(f, 99999);
-      else throw FieldError("a range takes low= and high=, not '" + f.key + "'");
+      if (f.key == "low")
+        low = Number(f, 99999);
+      else if (f.key == "high")
+        high = Number(f, 99999);
+      else
+        throw FieldError("a range takes low= and high=, not '" + f.key + "'");
     }
     if (high < low) throw FieldError("a range's high= lies below its low=");
-    for (std::uint32_t zip = low; zip <= high; zip = zip / 100 * 100 + 100) entries.push_back({zip, std::min(high, zip / 100 * 100 + 99) % 100});
+    for (std::uint32_t zip = low; zip <= high; zip = zip / 100 * 100 + 100)
+      entries.push_back({zip, std::min(high, zip / 100 * 100 + 99) % 100});
   }
 };
 
@@ -175,16 +198,18 @@ class ServiceRangesKind final : public level::LevelFileBase {
 constexpr std::size_t kBsvHeaderSize = 60, kBsvRecordSize = 15;
 
 constexpr RecordField kBsvHeaderFields[] = {
-    {"byte0", {0, 1}, F::Character, " "sv},
-    {"label1", {1, 14}, F::Text, "              "sv}, {"flag1", {15, 1}, F::Character, " "sv},
-    {"label2", {16, 14}, F::Text, "              "sv}, {"flag2", {30, 1}, F::Character, " "sv},
-    {"label3", {31, 14}, F::Text, "              "sv}, {"flag3", {45, 1}, F::Character, " "sv},
-    {"label4", {46, 14}, F::Text, "              "sv}};
-constexpr RecordField kBsvTailFields[] = {
-    {"flag4", {0, 1}, F::Character, " "sv}, {"blank", {1, 7}, F::Text, "       "sv}, {"zps-not-used", {8, 1}, F::Character, " "sv},
-    {"rest", {9, 6}, F::Text, "      "sv}};
-constexpr RecordField kBsvRangeFields[] = {
-    {"low", {0, 5}, F::Exact, "A0A0A"sv}, {"blank", {5, 1}, F::Text, " "sv}, {"high-end", {6, 2}, F::Exact, "9Z"sv}, {"rest", {8, 7}, F::Text, "       "sv}};
+    {"byte0", {0, 1}, F::Character, " "sv},  {"label1", {1, 14}, F::Text, "              "sv},
+    {"flag1", {15, 1}, F::Character, " "sv}, {"label2", {16, 14}, F::Text, "              "sv},
+    {"flag2", {30, 1}, F::Character, " "sv}, {"label3", {31, 14}, F::Text, "              "sv},
+    {"flag3", {45, 1}, F::Character, " "sv}, {"label4", {46, 14}, F::Text, "              "sv}};
+constexpr RecordField kBsvTailFields[] = {{"flag4", {0, 1}, F::Character, " "sv},
+                                          {"blank", {1, 7}, F::Text, "       "sv},
+                                          {"zps-not-used", {8, 1}, F::Character, " "sv},
+                                          {"rest", {9, 6}, F::Text, "      "sv}};
+constexpr RecordField kBsvRangeFields[] = {{"low", {0, 5}, F::Exact, "A0A0A"sv},
+                                           {"blank", {5, 1}, F::Text, " "sv},
+                                           {"high-end", {6, 2}, F::Exact, "9Z"sv},
+                                           {"rest", {8, 7}, F::Text, "       "sv}};
 static_assert(IsWholeLayout(kBsvHeaderFields, kBsvHeaderSize) && IsWholeLayout(kBsvTailFields, kBsvRecordSize) &&
               IsWholeLayout(kBsvRangeFields, kBsvRecordSize));
 constexpr RecordLayout kBsvHeader(kBsvHeaderFields);
@@ -202,7 +227,9 @@ class PostalServicesKind final : public level::LevelRecordKind {
   PostalServicesKind() : LevelRecordKind("postal-services", ".BSV") {}
 
  private:
-  static const RecordLayout& LayoutOf(std::size_t index) { return index == 0 ? kBsvHeader : index == 1 ? kBsvTail : kBsvRange; }
+  static const RecordLayout& LayoutOf(std::size_t index) {
+    return index == 0 ? kBsvHeader : index == 1 ? kBsvTail : kBsvRange;
+  }
   std::span<const std::string_view> itemKeywords() const override {
     static constexpr std::string_view items[] = {"header", "tail", "range"};
     return items;
@@ -213,8 +240,10 @@ class PostalServicesKind final : public level::LevelRecordKind {
     FieldList given;
     std::optional<std::string> high;
     for (const Field& f : fields) {
-      if (f.key == "high") high = f.value;
-      else given.push_back(f);
+      if (f.key == "high")
+        high = f.value;
+      else
+        given.push_back(f);
     }
     std::string record = kBsvRange.encode(given);
     if (high) {
@@ -236,7 +265,8 @@ class PostalServicesKind final : public level::LevelRecordKind {
   }
   std::optional<std::vector<std::string_view>> split(std::string_view content, const Settings&) const override {
     std::vector<std::string_view> records{content.substr(0, std::min(content.size(), kBsvHeaderSize))};
-    for (std::size_t at = kBsvHeaderSize; at < content.size(); at += kBsvRecordSize) records.push_back(content.substr(at, kBsvRecordSize));
+    for (std::size_t at = kBsvHeaderSize; at < content.size(); at += kBsvRecordSize)
+      records.push_back(content.substr(at, kBsvRecordSize));
     return records;
   }
   void checkRecords(std::span<const std::string_view> records, const Settings&, KindProblems& problems) const override {
@@ -257,9 +287,10 @@ class PostalServicesKind final : public level::LevelRecordKind {
         const std::string_view p = records[*previous];
         const std::string previousHigh = std::string(p.substr(0, 3)) + std::string(p.substr(6, 2));
         if (Upper(r.substr(0, 5)) <= Upper(p.substr(0, 5)) || std::string(r.substr(0, 5)) <= previousHigh)
-          problems.push_back({i, (*previous == 1 ? std::string("does not sort above the header's tail (record 0 of the search)")
-                                                 : "does not begin above record " + std::to_string(*previous)) +
-                                     " (the ranges ascend without overlapping)"});
+          problems.push_back(
+              {i, (*previous == 1 ? std::string("does not sort above the header's tail (record 0 of the search)")
+                                  : "does not begin above record " + std::to_string(*previous)) +
+                      " (the ranges ascend without overlapping)"});
       }
       previous = i;
     }
