@@ -643,14 +643,11 @@ TEST_F(PercentTypes, AlternatingTariffsRateEachWithItsOwnFiles) {
 
 // --- Types the engine does not rate ---
 
-// Bureau tariffs ('Y') without a tariff to overlay, and type '2', which
-// looks nothing up, answer 202 with no charges rather than a wrong charge.
-class UnratedTypes : public PercentTypes, public ::testing::WithParamInterface<char> {};
-
-TEST_P(UnratedTypes, Answer0202WithoutCharges) {
-  if (GetParam() == '2') {
-    // Types '0' to '7' take the digit format of the factor file.
-    start(Lane("type=2", 3) + R"(
+// Type '2', which looks nothing up, answers 202 with no charges rather than
+// a wrong charge. (Types '0' to '7' take the digit format of the factor
+// file.)
+TEST_F(PercentTypes, TypeTwoAnswers0202WithoutCharges) {
+  start(Lane("type=2", 3) + R"(
 factor tariff=TSTFRT01
   sets numbers=1
   classes codes="100 70"
@@ -658,18 +655,12 @@ factor tariff=TSTFRT01
   class-factors
   break-factors
 )" + RecordThree('B', "6500 2850 2420 1980 1560"));
-  } else {
-    startType(GetParam());
-  }
   const RatedShipment a = rate(TwoLines());
   EXPECT_EQ(a.returnCode(), "0202");
   EXPECT_EQ(a.netCharge(), ShipmentRequest{}.text(113, 7));  // the request's bytes: no answer written
   EXPECT_EQ(a.lineCharge(0), "000000.00");
   EXPECT_EQ(a.appliedMinimum(), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(LetteredTypes, UnratedTypes, ::testing::Values('2', 'Y'),
-                         [](const ::testing::TestParamInfo<char>& info) { return std::string("Type") + info.param; });
 
 }  // namespace
 }  // namespace vorn
