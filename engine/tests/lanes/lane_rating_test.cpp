@@ -5,6 +5,8 @@
 // (x x p + 5000) / 10000, truncated; a charge is (weight x rate + 50) / 100.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "ratings/rating_fixture.h"
@@ -385,6 +387,18 @@ void ExpectGlobalLaneCharges(const RatedShipment& a) {
   EXPECT_EQ(RateItem(a, 4 + 4 + 1), 1936);
 }
 
+constexpr std::string_view kGlobalList = R"(
+global-lanes tariff=TSTFRT01
+  header adjustment-size=48
+  index end=origin key=10001 codes=ZONEA
+  index end=destination key=90001 codes="ZONEC ZONED"
+  lane origin=ZONEA destination=ZONEC record=0
+  lane origin=ZONEA destination=ZONED record=1
+list-adjustments tariff=TSTFRT01
+  adjustment number=00001 minimum-op=1 rate-op=1 minimum-value=9000 rate-values="10000 9500"
+  adjustment number=00002 minimum-op=0 rate-op=2 rate-values="0 0 500"
+)";
+
 TEST_F(ZonePairLaneRatings, LetterGAppliesTheGlobalListToMinimumsThenRates) {
   // ZIP 10001 is zone ZONEA by the origin index, 90001 zones ZONEC and
   // ZONED by the destination index; the pairs name .A records 0 (00001)
@@ -395,18 +409,7 @@ TEST_F(ZonePairLaneRatings, LetterGAppliesTheGlobalListToMinimumsThenRates) {
   // 900 pounds at break 1: 600 x 2299 = 13794 + 300 x 1936 = 5808: 19602;
   // break 2: 14880 + 4752 + 100 x 1584 = 1584: 21216, not lower; break 3:
   // 26832. Billed at 900 pounds: 196.02.
-  start(Tariff(R"(
-global-lanes tariff=TSTFRT01
-  header adjustment-size=48
-  index end=origin key=10001 codes=ZONEA
-  index end=destination key=90001 codes="ZONEC ZONED"
-  lane origin=ZONEA destination=ZONEC record=0
-  lane origin=ZONEA destination=ZONED record=1
-list-adjustments tariff=TSTFRT01
-  adjustment number=00001 minimum-op=1 rate-op=1 minimum-value=9000 rate-values="10000 9500"
-  adjustment number=00002 minimum-op=0 rate-op=2 rate-values="0 0 500"
-)",
-               'G'));
+  start(Tariff(kGlobalList, 'G'));
   ExpectGlobalLaneCharges(rate(TwoLines()));
 }
 
@@ -461,6 +464,45 @@ TEST_F(ZonePairLaneRatings, AnotherLetterOpensNoLaneFiles) {
   EXPECT_EQ(a.netCharge(), "0182.16");
 }
 
+// A tariff file far larger than its format holds, all of it a hole: the
+// file's read error, answered without reading it (a read would take
+// seconds and gigabytes, or fail for want of memory).
+TEST(OversizedTariffFiles, AreTheirFilesReadErrors) {
+  // The letter-'T' lane reads its factor file, its lane list and its three
+  // percentage tables whole; the letter-'G' lane its base keys.
+  const std::string percentages = Tariff(std::string(kZoneRanges) + std::string(kPercentTables), 'T');
+  const std::string baseKeys =
+      Tariff(std::string(kGlobalList) + "lettered tariff=TSTFRT01 letter=V\nlettered tariff=TSTFRT01 letter=U\n", 'G');
+  constexpr std::uintmax_t kThreeGigabytes = 3ull << 30;
+  const struct {
+    const std::string& tariff;
+    const char* file;  // the name's beginning: TSTFRT01.<letter>
+    std::uintmax_t size;
+    const char* code;
+  } cases[] = {
+      {percentages, "TSTFRT01.F", 200ull << 30, "0210"},          {percentages, "TSTFRT01.F", 64ull << 20 | 1, "0210"},
+      {percentages, "TSTFRT01.L", kThreeGigabytes, "0232"},       {percentages, "TSTFRT01.Q", kThreeGigabytes, "0276"},
+      {percentages, "TSTFRT01.J", kThreeGigabytes, "0276"},       {percentages, "TSTFRT01.X", kThreeGigabytes, "0276"},
+      {baseKeys, "TSTFRT01.V", kThreeGigabytes, "0278"},          {baseKeys, "TSTFRT01.U", kThreeGigabytes, "0279"},
+  };
+  for (const auto& c : cases) {
+    testing::DataDirectory data(c.tariff + "\ntds\n  entry\ntda\n  state\n");
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+      if (entry.path().filename().string().starts_with(c.file)) file = entry.path();
+    ASSERT_FALSE(file.empty()) << c.file;
+    data.writeSparse(file.filename().string(), c.size);
+    SCOPED_TRACE(file.filename().string() + " of " + std::to_string(c.size) + " bytes");
+    testing::EngineLibrary engine;
+    const VornHandle handle = engine->InitializeVornEx(data.withSeparator().c_str());
+    ASSERT_NE(handle, nullptr);
+    ShipmentRequest request = TwoLines();
+    engine->RateShipment2Ex(handle, request.data(), nullptr);
+    EXPECT_EQ(request.text(3, 4), c.code);
+    engine->EndVornEx(handle);
+  }
+}
+
 TEST_F(ZonePairLaneRatings, AListThatIsNoLaneListIs0232) {
   start(
       Tariff("lettered tariff=TSTFRT01 letter=L\n  raw text=\"1000010099AAA\\n\"\n" + std::string(kCellRecords), 'L'));
@@ -482,19 +524,20 @@ using BureauRatings = RatingThroughExports;
 // TSTFRT01 of kind 1 is a bureau tariff (type 'Y', its files with suffix
 // 01): its rate record of the lane (matrix value 0 plus the points' add-ons
 // 1 and 2: record 3) gives 0 for the minimums, 9500 for breaks 0 to 5 and
-// 0 from break 6. TSTFRT01 of kind 2 is the type-'A' tariff it overlays,
-// with 1600 at 1000 pounds.
-std::string BureauTariff(std::string_view baseType = "A") {
-  std::string base(kTariff);
-  base.replace(base.find("1980"), 4, "1600");
+// 0 from break 6. TSTFRT01 of kind 2 (or as base says) is the type-'A'
+// tariff it overlays, with 1600 at 1000 pounds.
+std::string BureauTariff(std::string_view baseType = "A", std::string_view base = "kind=2") {
+  std::string files(kTariff);
+  files.replace(files.find("1980"), 4, "1600");
   // The two records of the name disagree: the base's blocks say what they are.
-  base.insert(base.find("matrix tariff=TSTFRT01") + 22, " cells=16");
-  base.insert(base.find("rates tariff=TSTFRT01") + 21, " type=A");
-  base.insert(base.find("factor tariff=TSTFRT01") + 22, " type=A");
-  for (std::size_t at = base.find("tariff=TSTFRT01"); at != std::string::npos;
-       at = base.find("tariff=TSTFRT01", at + 1))
-    base.insert(at + 15, " suffix=00");
-  return "efcrec\n  record type=Y suffix=01\n  record type=" + std::string(baseType) + " kind=2 suffix=00\n" + base +
+  files.insert(files.find("matrix tariff=TSTFRT01") + 22, " cells=16");
+  files.insert(files.find("rates tariff=TSTFRT01") + 21, " type=A");
+  files.insert(files.find("factor tariff=TSTFRT01") + 22, " type=A");
+  for (std::size_t at = files.find("tariff=TSTFRT01"); at != std::string::npos;
+       at = files.find("tariff=TSTFRT01", at + 1))
+    files.insert(at + 15, " suffix=00");
+  return "efcrec\n  record type=Y suffix=01\n  record type=" + std::string(baseType) + " " + std::string(base) +
+         " suffix=00\n" + files +
          R"(
 points tariff=TSTFRT01 suffix=01
   point low=10001 high=10099 number=1 addon=1
@@ -525,6 +568,43 @@ TEST_F(BureauRatings, TheBureausPercentagesRateItsBaseTariff) {
   EXPECT_EQ(a.netCharge(), "0152.00");
   EXPECT_EQ(RateItem(a, 0), 6500);
   EXPECT_EQ(RateItem(a, 4 + 2), 1520);
+}
+
+// The tariff directory of the lane: every ZIP in region 36 (NY), table 1,
+// whose row gives code 1 for both slots; slot 1 selects kind 1, slot 2
+// kind 3.
+constexpr std::string_view kTwoSlotDirectory = R"(
+tds
+  entry
+  entry slot=2 kind=3
+tda
+  state
+tdv
+  version
+tdz
+  range
+tdt slots=2
+  row codes="1 1"
+)";
+
+TEST_F(BureauRatings, WithoutATariffOfKindTwoTheTariffDirectoryChoosesTheTariffRated) {
+  // The second set-up finds no TSTFRT01 of kind 2 and goes on to the tariff
+  // directory: its two slots give kinds 1 (the bureau) and 3, both named
+  // TSTFRT01 with the same suffix, so the newer is taken: kind 3 of
+  // 2024-03-01, the type-'A' tariff above, rated with the bureau's
+  // percentages as there: 152.00.
+  startOn(BureauTariff("A", "kind=3 date=2024-03-01") + std::string(kTwoSlotDirectory));
+  const RatedShipment a = rate(ShipmentRequest{}.detailCount("01").line(0, "100", "001000"));
+  EXPECT_EQ(a.returnCode(), "    ");
+  EXPECT_EQ(a.tariffUsed(), "TSTFRT01");
+  EXPECT_EQ(a.effectiveDate(), "03-01-2024");
+  EXPECT_EQ(a.lineRate(0), "0015.20");
+  EXPECT_EQ(a.netCharge(), "0152.00");
+  EXPECT_EQ(RateItem(a, 4 + 2), 1520);
+  // On a Mexican lane the second set-up does not go on: the named bureau
+  // without a tariff of kind 2 is out of scope.
+  EXPECT_EQ(rate(ShipmentRequest{}.destination("90001M").detailCount("01").line(0, "100", "001000")).returnCode(),
+            "0121");
 }
 
 TEST_F(BureauRatings, ABureauOverABureauIs0202AndALaneOutsideTheBureauItsCode) {

@@ -60,8 +60,10 @@ class RatingThroughExports : public ::testing::Test {
  protected:
   // Builds the tariff's files with the selection and state tables and
   // initialises the engine on them.
-  void start(std::string_view tariffFiles) {
-    data_.build(std::string(tariffFiles) + "\ntds\n  entry\ntda\n  state\n");
+  void start(std::string_view tariffFiles) { startOn(std::string(tariffFiles) + "\ntds\n  entry\ntda\n  state\n"); }
+  // The same with a description that holds its own tariff directory.
+  void startOn(std::string_view description) {
+    data_.build(description);
     handle_ = engine_->InitializeVornEx(data_.withSeparator().c_str());
     ASSERT_NE(handle_, nullptr);
   }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "data/guide_file.h"
 #include "data/loaded_guides.h"
 #include "data/statuses.h"
 #include "dataset/data_set.h"
@@ -65,6 +66,13 @@ TEST(GuideFile, RefusedWholeWithTheStatusThatSaysWhy) {
       {"an expiry date that is no date", GuideWith("  header", "  header expiry=2099-02-30"), true, nullptr,
        code::kGuideDataOrVersionError},
       {"expired", GuideWith("  header", "  header expiry=2001-01-01"), false, nullptr, code::kGuideDataExpired},
+      // Larger than any header's counts describe, all of it a hole: refused
+      // before it is read.
+      {"larger than the format holds", std::string(kTestGuide), false,
+       [](const GuideFolder& f) { f.writeSparse("DLLData.dat", guide_file::kMaxFileSize + 1); },
+       code::kGuideCantReadLibraryData},
+      {"of 200 gigabytes", std::string(kTestGuide), false,
+       [](const GuideFolder& f) { f.writeSparse("DLLData.dat", 200ull << 30); }, code::kGuideCantReadLibraryData},
   };
   for (const auto& c : cases) {
     const GuideFolder folder(c.description, c.raw);
