@@ -9,8 +9,8 @@
 #include "driver/rate_shipment.h"
 #include "effective/rating_versions.h"
 #include "errors/engine_error.h"
-#include "errors/failure_code.h"
 #include "errors/error_texts.h"
+#include "errors/failure_code.h"
 #include "formats/efcrec.h"
 #include "interface/engine_slots.h"
 #include "interface/initialisation.h"
@@ -179,7 +179,8 @@ VORN_EXPORT int Vorn_UnlockEffective(void) { return Vorn_UnlockEffectiveEx(nullp
 
 VORN_EXPORT void Vorn_SetNotifyCallbackEx(VornHandle, void* context, VornNotifyFunction function) {
   // Keeping two pointers has no failure to report.
-  WithEngineReporting([&](RatingEngine& engine) { engine.effective.setNotify(context, function); }, [](std::int16_t) {});
+  WithEngineReporting([&](RatingEngine& engine) { engine.effective.setNotify(context, function); },
+                      [](std::int16_t) {});
 }
 
 VORN_EXPORT void Vorn_SetNotifyCallback(void* context, VornNotifyFunction function) {
@@ -194,6 +195,5 @@ VORN_EXPORT void Vorn_DetermineRatingVersion(char* efcrecRecord) {
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(efcrecRecord), efcrec::kRecordSize));
     DetermineRatingVersion(record);
     std::memcpy(efcrecRecord, record.data(), efcrec::kRecordSize);
-  } catch (...) {
-  }
+  } catch (...) {}
 }

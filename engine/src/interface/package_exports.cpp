@@ -29,7 +29,7 @@ auto FailedInto(char* record, platform::FieldSpan status) {
 VORN_EXPORT void Vorn_PackageInfoEx(VornHandle, const char* query, char* list) {
   if (query == nullptr || list == nullptr) return;
   WithEngineReporting([&](RatingEngine& engine) { AnswerPackageInfo(engine, query, list); },
-             FailedInto(list, package_info_list::kStatus));
+                      FailedInto(list, package_info_list::kStatus));
 }
 
 VORN_EXPORT void Vorn_PackageInfo(const char* query, char* list) { Vorn_PackageInfoEx(nullptr, query, list); }
@@ -37,24 +37,25 @@ VORN_EXPORT void Vorn_PackageInfo(const char* query, char* list) { Vorn_PackageI
 VORN_EXPORT void Vorn_RatePackageEx(VornHandle, const char* request, char* result) {
   if (request == nullptr || result == nullptr) return;
   WithEngineReporting([&](RatingEngine& engine) { RatePackageRequest(engine, request, result); },
-             FailedInto(result, package_result::kStatus));
+                      FailedInto(result, package_result::kStatus));
 }
 
 VORN_EXPORT void Vorn_RatePackage(const char* request, char* result) {
   if (request == nullptr || result == nullptr) return;
-  WithEngineReporting([&](RatingEngine& engine) {
-    const int count = PackageCountOf(request);
-    if (engine.debugFlag == 'Y') {
-      TextDebugLog log = TextDebugLog::Open(engine.dataPath);
-      LogPackageRequest(log, request, count);
-    }
-    RatePackageRequest(engine, request, result);
-    LogAfterAnswer([&] {
-      if (engine.debugFlag == 'Y') {
-        TextDebugLog log = TextDebugLog::Open(engine.dataPath);
-        LogPackageResult(log, result, count);
-      }
-    });
-  },
-  FailedInto(result, package_result::kStatus));
+  WithEngineReporting(
+      [&](RatingEngine& engine) {
+        const int count = PackageCountOf(request);
+        if (engine.debugFlag == 'Y') {
+          TextDebugLog log = TextDebugLog::Open(engine.dataPath);
+          LogPackageRequest(log, request, count);
+        }
+        RatePackageRequest(engine, request, result);
+        LogAfterAnswer([&] {
+          if (engine.debugFlag == 'Y') {
+            TextDebugLog log = TextDebugLog::Open(engine.dataPath);
+            LogPackageResult(log, result, count);
+          }
+        });
+      },
+      FailedInto(result, package_result::kStatus));
 }

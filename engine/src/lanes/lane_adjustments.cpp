@@ -64,7 +64,6 @@ std::string_view ZipKey(const std::array<char, 6>& code) {
   return std::string_view(code.data(), std::min<std::size_t>(5, strnlen(code.data(), code.size())));
 }
 
-
 bool ReadsTextList(LaneAdjustmentType type) {
   return type == LaneAdjustmentType::kZoneText || type == LaneAdjustmentType::kZonePercent ||
          type == LaneAdjustmentType::kZoneAmounts;

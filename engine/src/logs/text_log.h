@@ -46,8 +46,7 @@ template <class Write>
 void LogAfterAnswer(Write&& write) noexcept {
   try {
     write();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 }  // namespace vorn

@@ -459,12 +459,9 @@ TEST_F(TariffSetup, ATableFileLargerThanItsFormatHoldsIsItsReadError) {
     int initialisation;  // the result of initialising
     const char* rating;  // the return code of a rating when initialised
   } cases[] = {
-      {"TDA.SEQ", kThreeGigabytes, 120, nullptr},
-      {"TDA.SEQ", 64 * 1024 + 1, 120, nullptr},
-      {"TDS.SEQ", kThreeGigabytes, 107, nullptr},
-      {"TDS.SEQ", 300 * 80 + 1, 107, nullptr},
-      {"EFCREC.TBL", 200ull << 30, 209, nullptr},
-      {"TDV.SEQ", kThreeGigabytes, 0, "0131"},
+      {"TDA.SEQ", kThreeGigabytes, 120, nullptr}, {"TDA.SEQ", 64 * 1024 + 1, 120, nullptr},
+      {"TDS.SEQ", kThreeGigabytes, 107, nullptr}, {"TDS.SEQ", 300 * 80 + 1, 107, nullptr},
+      {"EFCREC.TBL", 200ull << 30, 209, nullptr}, {"TDV.SEQ", kThreeGigabytes, 0, "0131"},
       {"TDV.SEQ", 47 * 40 + 1, 0, "0131"},
   };
   for (const auto& c : cases) {

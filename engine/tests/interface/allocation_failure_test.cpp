@@ -30,12 +30,12 @@ std::atomic<long> allocationsBeforeFailure{0};
 
 void* Allocate(std::size_t size, std::size_t alignment = 0) {
   long left = allocationsBeforeFailure.load(std::memory_order_relaxed);
-  while (left > 0 && !allocationsBeforeFailure.compare_exchange_weak(left, left - 1)) {
-  }
+  while (left > 0 && !allocationsBeforeFailure.compare_exchange_weak(left, left - 1)) {}
   if (left == 1) throw std::bad_alloc();
   if (size == 0) size = 1;
-  void* p = alignment > alignof(std::max_align_t) ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                                                  : std::malloc(size);
+  void* p = alignment > alignof(std::max_align_t)
+                ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                : std::malloc(size);
   if (p == nullptr) throw std::bad_alloc();
   return p;
 }
@@ -131,7 +131,8 @@ class AllocationFailures : public ::testing::Test {
                                   } else {
                                     EXPECT_EQ(code, kMemoryError) << entry.path() << " allocation " << n;
                                     // The request as sent, no results.
-                                    EXPECT_EQ(std::string(failed.data() + 82, 80), std::string(request.data() + 82, 80));
+                                    EXPECT_EQ(std::string(failed.data() + 82, 80),
+                                              std::string(request.data() + 82, 80));
                                     EXPECT_EQ(std::string(failed.data() + 976, 700), std::string(700, '\0'));
                                   }
                                   EXPECT_TRUE(rate(request) == answer) << entry.path() << " after " << n;

@@ -272,7 +272,8 @@ std::vector<TariffCase> Cases() {
                          .minimumCharges = {{0, 5850}}}},
                    }});
 
-  cases.push_back({"ALaneTheFileDoesNotListRatesUnadjusted", Tariff(R"(
+  cases.push_back({"ALaneTheFileDoesNotListRatesUnadjusted",
+                   Tariff(R"(
 point-pair-lanes tariff=TSTFRT01
   lane origin=1 low=3 high=9 record=7
 )" + std::string(kAdjustmentRecords)),
@@ -285,9 +286,8 @@ point-pair-lanes tariff=TSTFRT01
                         {.billedWeight = "001000", .netCharge = "0182.16", .rateItems = {{0, 6500}, {4 + 1, 2420}}}},
                    }});
 
-  cases.push_back({"AMissingLaneFileIsCode230",
-                   Tariff(kAdjustmentRecords),
-                   {{"900 pounds", TwoLines(), {.returnCode = "0230"}}}});
+  cases.push_back(
+      {"AMissingLaneFileIsCode230", Tariff(kAdjustmentRecords), {{"900 pounds", TwoLines(), {.returnCode = "0230"}}}});
   cases.push_back({"AMissingAdjustmentFileIsCode231",
                    Tariff(kLaneAdjustments),
                    {{"900 pounds", TwoLines(), {.returnCode = "0231"}}}});
@@ -349,7 +349,8 @@ point-pair-lanes tariff=TSTFRT01
   // letter-'L' lane: 102 and 550 from 10000-10099 to 90000-90099, 101 from
   // a record of 90000-90099 to 10000-10099 that holds both ways. Sorted:
   // 101, 102, 550, the charges of the letter-'L' lane: 179.31.
-  cases.push_back({"LetterUFindsTheLaneByRangesOneRecordHoldingItReversed", Tariff(R"(
+  cases.push_back({"LetterUFindsTheLaneByRangesOneRecordHoldingItReversed",
+                   Tariff(R"(
 range-lanes tariff=TSTFRT01
   header mode=0 sorted=Y
   parameters text="* BRKS = 000* 500+ 999X"
@@ -357,26 +358,28 @@ range-lanes tariff=TSTFRT01
   lane origin-low=10000 origin-high=10099 destination-low=90000 destination-high=90099 field=102
   lane origin-low=10000 origin-high=10099 destination-low=90000 destination-high=90099 field=550
   lane both=Y origin-low=90000 origin-high=90099 destination-low=10000 destination-high=10099 field=101
-)" + std::string(kCellRecords), 'U'),
+)" + std::string(kCellRecords),
+                          'U'),
                    {{"900 pounds", TwoLines(), ZoneLaneCharges()}}});
 
-  cases.push_back({"LetterTTakesTheLanesPercentagesUnderItsExceptionFlags",
-                   Tariff(std::string(kZoneRanges) + std::string(kPercentTables), 'T'),
-                   {
-                       // Record 7: minimums of kind '1' x 9000 (its alternative value) =
-                       // 5850, rates at 500 x 9500: 2299, 1839, 1760; record 9: rates at
-                       // 1000 + 500: 2480, 2084, 1787 (record 8 would halve every rate). 900
-                       // pounds at break 1: 600 x 2299 = 13794 + 300 x 1839 = 5517: 19311;
-                       // break 2: 14880 + 6252 + 100 x 2084: 23216, not lower; break 3:
-                       // 26832. Billed at 900: 193.11.
-                       {"900 pounds",
-                        TwoLines(),
-                        {.billedWeight = "000900",
-                         .lines = {{"0022.99", "000137.94"}, {"0018.39", "000055.17"}},
-                         .grossCharge = "000193.11",
-                         .netCharge = "0193.11",
-                         .rateItems = {{0, 5850}, {4 + 0, 2850}, {4 + 8 + 1, 1760}, {4 + 8 + 2, 1787}, {4 + 4 + 3, 1248}}}},
-                   }});
+  cases.push_back(
+      {"LetterTTakesTheLanesPercentagesUnderItsExceptionFlags",
+       Tariff(std::string(kZoneRanges) + std::string(kPercentTables), 'T'),
+       {
+           // Record 7: minimums of kind '1' x 9000 (its alternative value) =
+           // 5850, rates at 500 x 9500: 2299, 1839, 1760; record 9: rates at
+           // 1000 + 500: 2480, 2084, 1787 (record 8 would halve every rate). 900
+           // pounds at break 1: 600 x 2299 = 13794 + 300 x 1839 = 5517: 19311;
+           // break 2: 14880 + 6252 + 100 x 2084: 23216, not lower; break 3:
+           // 26832. Billed at 900: 193.11.
+           {"900 pounds",
+            TwoLines(),
+            {.billedWeight = "000900",
+             .lines = {{"0022.99", "000137.94"}, {"0018.39", "000055.17"}},
+             .grossCharge = "000193.11",
+             .netCharge = "0193.11",
+             .rateItems = {{0, 5850}, {4 + 0, 2850}, {4 + 8 + 1, 1760}, {4 + 8 + 2, 1787}, {4 + 4 + 3, 1248}}}},
+       }});
 
   // Record 9 also sets the floor, 25000 cents: the net of 193.11 is raised
   // to 250.00; the lines and the minimum stay as they were.
@@ -412,8 +415,9 @@ range-lanes tariff=TSTFRT01
   std::string typeG(kTariff);
   typeG.replace(typeG.find("6500 2850"), 9, "5500 3000 4000 2500 2850");
   typeG.replace(typeG.find("value=3"), 7, "value=0");  // the table method's cell
-  cases.push_back({"ASecondSetOnAPercentageTypeAdjustsBeforeThePercentagesAndOnceMore",
-                   "efcrec\n  record type=G lane=L\n" + typeG + R"(
+  cases.push_back(
+      {"ASecondSetOnAPercentageTypeAdjustsBeforeThePercentagesAndOnceMore",
+       "efcrec\n  record type=G lane=L\n" + typeG + R"(
 zone-pair-lanes tariff=TSTFRT01
   parameters text="* BRKS = 000* 500X"
   parameters text="* BRK2 = 500* 999X"
@@ -426,15 +430,15 @@ cell-adjustments tariff=TSTFRT01
   adjustment number=101 shipment-value=9000 cells="0 9500"
   adjustment number=550 cells="0 0 9000"
 )",
-                   {{"900 pounds",
-                     TwoLines(),
-                     {.billedWeight = "001000",
-                      .lines = {{"0017.82", "000106.92"}, {"0015.84", "000047.52"}},
-                      .deficitWeight = "000100",
-                      .deficitCharge = "000015.84",
-                      .netCharge = "0170.28",
-                      .rateItems = {{4 + 1, 2299}, {4 + 2, 1782}, {4 + 4 + 1, 1936}, {4 + 8 + 1, 1853}, {4 + 8 + 3, 936}},
-                      .minimumCharges = {{0, 3600}, {1, 4950}, {3, 2250}}}}}});
+       {{"900 pounds",
+         TwoLines(),
+         {.billedWeight = "001000",
+          .lines = {{"0017.82", "000106.92"}, {"0015.84", "000047.52"}},
+          .deficitWeight = "000100",
+          .deficitCharge = "000015.84",
+          .netCharge = "0170.28",
+          .rateItems = {{4 + 1, 2299}, {4 + 2, 1782}, {4 + 4 + 1, 1936}, {4 + 8 + 1, 1853}, {4 + 8 + 3, 936}},
+          .minimumCharges = {{0, 3600}, {1, 4950}, {3, 2250}}}}}});
 
   // --- Global lists (letter 'G') ---
 
@@ -519,7 +523,8 @@ cell-adjustments tariff=TSTFRT01
                    true});
 
   // The tariff a bureau overlays being a bureau too has no method.
-  cases.push_back({"ABureauOverABureauIs0202", BureauTariff("Y"), {{"1000 pounds", BureauLine(), {.returnCode = "0202"}}}});
+  cases.push_back(
+      {"ABureauOverABureauIs0202", BureauTariff("Y"), {{"1000 pounds", BureauLine(), {.returnCode = "0202"}}}});
   return cases;
 }
 
@@ -545,10 +550,10 @@ TEST(OversizedTariffFiles, AreTheirFilesReadErrors) {
     std::uintmax_t size;
     const char* code;
   } cases[] = {
-      {percentages, "TSTFRT01.F", 200ull << 30, "0210"},          {percentages, "TSTFRT01.F", 64ull << 20 | 1, "0210"},
-      {percentages, "TSTFRT01.L", kThreeGigabytes, "0232"},       {percentages, "TSTFRT01.Q", kThreeGigabytes, "0276"},
-      {percentages, "TSTFRT01.J", kThreeGigabytes, "0276"},       {percentages, "TSTFRT01.X", kThreeGigabytes, "0276"},
-      {baseKeys, "TSTFRT01.V", kThreeGigabytes, "0278"},          {baseKeys, "TSTFRT01.U", kThreeGigabytes, "0279"},
+      {percentages, "TSTFRT01.F", 200ull << 30, "0210"},    {percentages, "TSTFRT01.F", 64ull << 20 | 1, "0210"},
+      {percentages, "TSTFRT01.L", kThreeGigabytes, "0232"}, {percentages, "TSTFRT01.Q", kThreeGigabytes, "0276"},
+      {percentages, "TSTFRT01.J", kThreeGigabytes, "0276"}, {percentages, "TSTFRT01.X", kThreeGigabytes, "0276"},
+      {baseKeys, "TSTFRT01.V", kThreeGigabytes, "0278"},    {baseKeys, "TSTFRT01.U", kThreeGigabytes, "0279"},
   };
   for (const auto& c : cases) {
     testing::DataDirectory data(c.tariff + "\ntds\n  entry\ntda\n  state\n");

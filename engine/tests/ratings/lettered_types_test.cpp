@@ -183,52 +183,51 @@ std::vector<TariffCase> Cases() {
   typeA.rateItems = {{0, 6500}, {4 + 0, 2850}, {4 + 4 + 3, 1248}, {4 + 8 + 1, 1853}};
   typeA.minimumCharges = {{0, 6500}};
   typeA.fields = {{1880, "1"}};
-  cases.push_back({"TypeARatesTheClassPercentageOfTheBreaksEntryWithADeficit",
-                   PercentType('A'),
-                   {
-                       {"900 pounds", TwoLines(), typeA},
-                       // Discounts on, kind C, record 1 "D%": 10 percent on the net, 30
-                       // percent at breaks 0 and 1, 25 percent from break 2. The deficit
-                       // search compares discounted totals: break 1 20328 - 6098 = 14230,
-                       // break 2 18216 - 4554 = 13662 (chosen), break 3 26832 - 6708 =
-                       // 20124. The gross 182.16 less its break-2 discount 45.54 is
-                       // 136.62; the charge after the minimum is that discounted total,
-                       // 13662 (above 6500), and the net takes 10 percent off it: 13662 x
-                       // 10.00 / 100 = 1366.2, rounded 1366: 122.96. The net is not above
-                       // the discounted gross, so the percentage shown is the break's
-                       // 25.00.
-                       {"charge discounts by break",
-                        TwoLines().at(194, "Y").discounts(
-                            1, "D%",
-                            {" 1000", " 3000", " 3000", " 2500", " 2500", " 2500", " 2500", " 2500", " 2500", " 2500"}),
-                        {.billedWeight = "001000",
-                         .lines = {{std::nullopt, "000118.80"}, {std::nullopt, "000047.52"}},
-                         .deficitWeight = "000100",
-                         .deficitCharge = "000015.84",
-                         .grossCharge = "000136.62",
-                         .netCharge = "0122.96",
-                         .discounts = testing::DiscountAnswer{"    45.54", "  13.66", "25.00"}}},
-                       // Discounts on, kind R: 10 percent off the minimum, 20 percent off
-                       // every rate, each discount RoundMoney(RoundMoney(rate x percent) x
-                       // 0.01). Break 1: 2420 - 484 = 1936 and 1936 - 387 = 1549, 11616 +
-                       // 4647 = 16263. Break 2: 1980 - 396 = 1584 and 1584 - 317 = 1267,
-                       // 9504 + 3801 + 100 x 1267 / 100 = 1267: 14572, lower. Break 3: 1248
-                       // and 998, 7488 + 2994 + 10978 = 21460. The minimum 6500 - 650 =
-                       // 5850. No charge discount follows.
-                       {"rate discounts",
-                        TwoLines().at(194, "Y").at(214, "R").discounts(
-                            1, "D%",
-                            {" 1000", " 2000", " 2000", " 2000", " 2000", " 2000", " 2000", " 2000", " 2000", " 2000"}),
-                        {.billedWeight = "001000",
-                         .lines = {{"0015.84", "000095.04"}, {"0012.67", "000038.01"}},
-                         .deficitRate = "0012.67",
-                         .deficitWeight = "000100",
-                         .deficitCharge = "000012.67",
-                         .grossCharge = "000145.72",
-                         .netCharge = "0145.72",
-                         .appliedMinimum = 5850,
-                         .discounts = kNoDiscounts}},
-                   }});
+  cases.push_back(
+      {"TypeARatesTheClassPercentageOfTheBreaksEntryWithADeficit",
+       PercentType('A'),
+       {
+           {"900 pounds", TwoLines(), typeA},
+           // Discounts on, kind C, record 1 "D%": 10 percent on the net, 30
+           // percent at breaks 0 and 1, 25 percent from break 2. The deficit
+           // search compares discounted totals: break 1 20328 - 6098 = 14230,
+           // break 2 18216 - 4554 = 13662 (chosen), break 3 26832 - 6708 =
+           // 20124. The gross 182.16 less its break-2 discount 45.54 is
+           // 136.62; the charge after the minimum is that discounted total,
+           // 13662 (above 6500), and the net takes 10 percent off it: 13662 x
+           // 10.00 / 100 = 1366.2, rounded 1366: 122.96. The net is not above
+           // the discounted gross, so the percentage shown is the break's
+           // 25.00.
+           {"charge discounts by break",
+            TwoLines().at(194, "Y").discounts(
+                1, "D%", {" 1000", " 3000", " 3000", " 2500", " 2500", " 2500", " 2500", " 2500", " 2500", " 2500"}),
+            {.billedWeight = "001000",
+             .lines = {{std::nullopt, "000118.80"}, {std::nullopt, "000047.52"}},
+             .deficitWeight = "000100",
+             .deficitCharge = "000015.84",
+             .grossCharge = "000136.62",
+             .netCharge = "0122.96",
+             .discounts = testing::DiscountAnswer{"    45.54", "  13.66", "25.00"}}},
+           // Discounts on, kind R: 10 percent off the minimum, 20 percent off
+           // every rate, each discount RoundMoney(RoundMoney(rate x percent) x
+           // 0.01). Break 1: 2420 - 484 = 1936 and 1936 - 387 = 1549, 11616 +
+           // 4647 = 16263. Break 2: 1980 - 396 = 1584 and 1584 - 317 = 1267,
+           // 9504 + 3801 + 100 x 1267 / 100 = 1267: 14572, lower. Break 3: 1248
+           // and 998, 7488 + 2994 + 10978 = 21460. The minimum 6500 - 650 =
+           // 5850. No charge discount follows.
+           {"rate discounts",
+            TwoLines().at(194, "Y").at(214, "R").discounts(
+                1, "D%", {" 1000", " 2000", " 2000", " 2000", " 2000", " 2000", " 2000", " 2000", " 2000", " 2000"}),
+            {.billedWeight = "001000",
+             .lines = {{"0015.84", "000095.04"}, {"0012.67", "000038.01"}},
+             .deficitRate = "0012.67",
+             .deficitWeight = "000100",
+             .deficitCharge = "000012.67",
+             .grossCharge = "000145.72",
+             .netCharge = "0145.72",
+             .appliedMinimum = 5850,
+             .discounts = kNoDiscounts}},
+       }});
 
   cases.push_back(
       {"AKindCLaneRatesTheLastClassAtTheOriginsPercentage",
@@ -287,7 +286,8 @@ std::vector<TariffCase> Cases() {
                          .discounts = kNoDiscounts}},
                    }});
 
-  cases.push_back({"TypeCGivesEveryClassButOneHundredItsPercentage", Lane("type=C", 3) + R"(
+  cases.push_back({"TypeCGivesEveryClassButOneHundredItsPercentage",
+                   Lane("type=C", 3) + R"(
 factor tariff=TSTFRT01
   section kind=1 classes="100 150" breaks="0 1000 5000"
   factor-line values="1.1 1.1 1.1"
@@ -321,7 +321,8 @@ factor tariff=TSTFRT01
                          .minimumCharges = {{0, 7500}}}},
                    }});
 
-  cases.push_back({"TypeCOfAKindWithoutItsFactorsIsRefusedRatherThanCharged", Lane("type=C", 3) + R"(
+  cases.push_back({"TypeCOfAKindWithoutItsFactorsIsRefusedRatherThanCharged",
+                   Lane("type=C", 3) + R"(
 factor tariff=TSTFRT01
   section kind=1 classes="100 150" breaks="0 1000 5000"
   factor-line values="1 1 1"
@@ -408,12 +409,13 @@ factor tariff=TSTFRT01
   typeG.minimumLayout = 2;
   typeG.minimumCharges = {{0, 4000}, {1, 5500}, {2, 3000}, {3, 2500}};
   typeG.fields = {{1880, "1100"}};
-  cases.push_back({"TypeGListsFourMinimumsAndTakesTheOneOfTheWeight",
-                   Lane("type=G", 0) + std::string(kClassPercents) +
-                       RecordThree('B', "5500 3000 4000 2500 2850 2420 1980 1560"),
-                   {{"900 pounds", TwoLines(), typeG}}});
+  cases.push_back(
+      {"TypeGListsFourMinimumsAndTakesTheOneOfTheWeight",
+       Lane("type=G", 0) + std::string(kClassPercents) + RecordThree('B', "5500 3000 4000 2500 2850 2420 1980 1560"),
+       {{"900 pounds", TwoLines(), typeG}}});
 
-  cases.push_back({"TypeHAppliesTheBreakFactorsAndTheMinimumFactor", Lane("type=H", 0) + R"(
+  cases.push_back({"TypeHAppliesTheBreakFactorsAndTheMinimumFactor",
+                   Lane("type=H", 0) + R"(
 factor tariff=TSTFRT01
   section kind=1 classes="100 70" breaks="0 500 1000"
   factor-line values="1 1 1"
@@ -459,7 +461,8 @@ factor tariff=TSTFRT01
                    LightTableTariff('F'),
                    {{"the light lane", testing::LightLane(), testing::LightLaneAnswer("     00123E", 6800)}}});
 
-  cases.push_back({"TypeLAddsTheAddOnRecordOfAKindCLane", R"(
+  cases.push_back({"TypeLAddsTheAddOnRecordOfAKindCLane",
+                   R"(
 efcrec
   record type=L
 points tariff=TSTFRT01
@@ -588,21 +591,20 @@ global-lanes tariff=TSTFRT01
   // raised to its minimum 45.00), rated in turn: each rating reads its own
   // tariff's records and factors, not those of the rating before.
   const testing::Quote typeAQuote{"TSTFRT01", TwoLines(), {.netCharge = "0182.16"}};
-  const testing::Quote typeFQuote{"TSTLTR02",
-                                  ShipmentRequest{}.tariff("TSTLTR02").line(0, "100", "000080"),
-                                  {.tariffUsed = "TSTLTR02",
-                                   .lines = {{std::nullopt, "000022.80"}},
-                                   .netCharge = "0045.00"}};
-  cases.push_back({"AlternatingTariffsRateEachWithItsOwnFiles",
-                   TwoTariffs(),
-                   {typeAQuote, typeFQuote, typeAQuote, typeFQuote}});
+  const testing::Quote typeFQuote{
+      "TSTLTR02",
+      ShipmentRequest{}.tariff("TSTLTR02").line(0, "100", "000080"),
+      {.tariffUsed = "TSTLTR02", .lines = {{std::nullopt, "000022.80"}}, .netCharge = "0045.00"}};
+  cases.push_back(
+      {"AlternatingTariffsRateEachWithItsOwnFiles", TwoTariffs(), {typeAQuote, typeFQuote, typeAQuote, typeFQuote}});
 
   // --- Types the engine does not rate ---
 
   // Type '2', which looks nothing up, answers 202 with no charges rather
   // than a wrong charge: the request's bytes stand where the answer would
   // be. (Types '0' to '7' take the digit format of the factor file.)
-  cases.push_back({"TypeTwoAnswers0202WithoutCharges", Lane("type=2", 3) + R"(
+  cases.push_back({"TypeTwoAnswers0202WithoutCharges",
+                   Lane("type=2", 3) + R"(
 factor tariff=TSTFRT01
   sets numbers=1
   classes codes="100 70"

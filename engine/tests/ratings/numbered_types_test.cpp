@@ -307,7 +307,8 @@ std::vector<testing::TariffCase> Cases() {
 
   // --- Flat rate records: a rate per class and break ---
 
-  cases.push_back({"TypeZeroRatesTheBreakOfTheWeightOrACheaperDeficit", TypeZero(),
+  cases.push_back({"TypeZeroRatesTheBreakOfTheWeightOrACheaperDeficit",
+                   TypeZero(),
                    {
                        // 900 pounds is break 1 (500): 600 x 2100 = 12600 and 300 x 1650 =
                        // 4950, 17550. Break 2 (1000): 600 x 1800 = 10800, 300 x 1400 = 4200,
@@ -396,7 +397,8 @@ std::vector<testing::TariffCase> Cases() {
                          .discounts = kNoDiscounts}},
                    }});
 
-  cases.push_back({"TypeSixReadsItsPointsFromTheYFileAndRaisesToTheMinimum", R"(
+  cases.push_back({"TypeSixReadsItsPointsFromTheYFileAndRaisesToTheMinimum",
+                   R"(
 efcrec
   record type=6
 points tariff=TSTFRT01 letter=Y
@@ -406,7 +408,8 @@ points tariff=TSTFRT01 letter=Y
 matrix tariff=TSTFRT01
   pair a=1 b=2 value=1
 lettered tariff=TSTFRT01 letter=Z
-)" + std::string(kFlatFactors) + RatesWithLaneRecord(1, kFlatEntries),
+)" + std::string(kFlatFactors) +
+                       RatesWithLaneRecord(1, kFlatEntries),
                    {
                        // Points from the Y file, no add-ons: record 1. One line of class 50
                        // at 200 pounds, break 0: 200 x 1500 = 3000. Break 1 (500): 200 x
@@ -479,10 +482,14 @@ lettered tariff=TSTFRT01 letter=Z
   // "12000" is held at 100 percent.
   testing::TariffCase endOfBreaks{"TheEndOfBreaksMarkIsKnownByItsTextAndAWholeDiscountIsTaken", TypeZero(), {}};
   for (const auto& [kind, field, billedWeight, gross, net] :
-       {std::tuple{'C', " 9998", "001000", "000000.03", "0075.00"}, std::tuple{'C', " 9999", "000900", "000175.50", "0175.50"},
-        std::tuple{'C', "10000", "001000", "000000.00", "0075.00"}, std::tuple{'C', "12000", "001000", "000000.00", "0075.00"},
-        std::tuple{'R', " 9998", "001000", "000000.00", "0075.00"}, std::tuple{'R', " 9999", "000900", "000175.50", "0175.50"},
-        std::tuple{'R', "10000", "001000", "000000.00", "0075.00"}, std::tuple{'R', "12000", "001000", "000000.00", "0075.00"}})
+       {std::tuple{'C', " 9998", "001000", "000000.03", "0075.00"},
+        std::tuple{'C', " 9999", "000900", "000175.50", "0175.50"},
+        std::tuple{'C', "10000", "001000", "000000.00", "0075.00"},
+        std::tuple{'C', "12000", "001000", "000000.00", "0075.00"},
+        std::tuple{'R', " 9998", "001000", "000000.00", "0075.00"},
+        std::tuple{'R', " 9999", "000900", "000175.50", "0175.50"},
+        std::tuple{'R', "10000", "001000", "000000.00", "0075.00"},
+        std::tuple{'R', "12000", "001000", "000000.00", "0075.00"}})
     endOfBreaks.quotes.push_back({std::string(1, kind) + " '" + field + "'",
                                   BreakTwoDiscount(kind, field),
                                   {.billedWeight = billedWeight, .grossCharge = gross, .netCharge = net}});
@@ -517,34 +524,35 @@ points-service tariff=TSTFRT01 suffix=01
                         {.grossCharge = "000131.20", .netCharge = "0098.40", .pointLetters = "DD"}},
                    }});
 
-  cases.push_back({"TypeZeroWithRateDiscountsDiscountsEachRateAndTheMinimum", TypeZero(),
-                   {
-                       // Discount kind R: the rates of break b lose field b + 1's
-                       // percentage, the minimum field 0's. Class 100: 2100 - 315 = 1785 at
-                       // break 1, 1800 - 360 = 1440 at break 2; class 70: 1650 - 248 = 1402,
-                       // 1400 - 280 = 1120. Break 1: 10710 + 4206 = 14916. Break 2: 8640 +
-                       // 3360 + 100 pounds at 1120 = 13120, cheaper; break 3 (1125 and 862):
-                       // 6750 + 2586 + 1100 pounds at 862 = 18818. The minimum loses field
-                       // 0's 25 percent: 7500 - 1875 = 5625. No charge discounts follow.
-                       {"kind R",
-                        Discounted(TwoLines(), 'R'),
-                        {.billedWeight = "001000",
-                         .lines = {{"0014.40", "000086.40"}, {"0011.20", "000033.60"}},
-                         .deficitRate = "0011.20",
-                         .deficitWeight = "000100",
-                         .deficitCharge = "000011.20",
-                         .grossCharge = "000131.20",
-                         .netCharge = "0131.20",
-                         .appliedMinimum = 5625,
-                         .discounts = kNoDiscounts}},
-                       // The same lane with other percentages is rated afresh: at none, the
-                       // rates stand as without discounts.
-                       {"kind R at no percentage",
-                        TwoLines().at(194, "Y").at(214, "R").discounts(
-                            1, "D%",
-                            {"00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000"}),
-                        {.lines = {{"0018.00", "000108.00"}}, .netCharge = "0164.00", .appliedMinimum = 7500}},
-                   }});
+  cases.push_back(
+      {"TypeZeroWithRateDiscountsDiscountsEachRateAndTheMinimum",
+       TypeZero(),
+       {
+           // Discount kind R: the rates of break b lose field b + 1's
+           // percentage, the minimum field 0's. Class 100: 2100 - 315 = 1785 at
+           // break 1, 1800 - 360 = 1440 at break 2; class 70: 1650 - 248 = 1402,
+           // 1400 - 280 = 1120. Break 1: 10710 + 4206 = 14916. Break 2: 8640 +
+           // 3360 + 100 pounds at 1120 = 13120, cheaper; break 3 (1125 and 862):
+           // 6750 + 2586 + 1100 pounds at 862 = 18818. The minimum loses field
+           // 0's 25 percent: 7500 - 1875 = 5625. No charge discounts follow.
+           {"kind R",
+            Discounted(TwoLines(), 'R'),
+            {.billedWeight = "001000",
+             .lines = {{"0014.40", "000086.40"}, {"0011.20", "000033.60"}},
+             .deficitRate = "0011.20",
+             .deficitWeight = "000100",
+             .deficitCharge = "000011.20",
+             .grossCharge = "000131.20",
+             .netCharge = "0131.20",
+             .appliedMinimum = 5625,
+             .discounts = kNoDiscounts}},
+           // The same lane with other percentages is rated afresh: at none, the
+           // rates stand as without discounts.
+           {"kind R at no percentage",
+            TwoLines().at(194, "Y").at(214, "R").discounts(
+                1, "D%", {"00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000"}),
+            {.lines = {{"0018.00", "000108.00"}}, .netCharge = "0164.00", .appliedMinimum = 7500}},
+       }});
 
   // RADJF 1.05: class 100 2205, 1890, 1575 and class 70 1733, 1470, 1208 at
   // breaks 1 to 3 (x 10500, halves up), the minimum 7875. Break 1: 13230 +
@@ -552,71 +560,70 @@ points-service tariff=TSTFRT01 suffix=01
   // cheaper; break 3: 9450 + 3624 + 1100 pounds at 1208 = 26362.
   std::string adjusted(kFlatFactors);
   adjusted.insert(adjusted.find("  sets"), "  parameter name=RADJF value=1.05\n");
-  cases.push_back({"TheTariffsRateAdjustmentFactorScalesRatesAndMinimum",
-                   "efcrec\n  record type=0\n" + std::string(kPointFiles) + adjusted +
-                       RatesWithLaneRecord(3, kFlatEntries),
-                   {
-                       {"900 pounds",
-                        TwoLines(),
-                        {.billedWeight = "001000",
-                         .lines = {{"0018.90", "000113.40"}, {"0014.70", "000044.10"}},
-                         .deficitRate = "0014.70",
-                         .deficitCharge = "000014.70",
-                         .grossCharge = "000172.20",
-                         .netCharge = "0172.20",
-                         .appliedMinimum = 7875}},
-                   }});
+  cases.push_back(
+      {"TheTariffsRateAdjustmentFactorScalesRatesAndMinimum",
+       "efcrec\n  record type=0\n" + std::string(kPointFiles) + adjusted + RatesWithLaneRecord(3, kFlatEntries),
+       {
+           {"900 pounds",
+            TwoLines(),
+            {.billedWeight = "001000",
+             .lines = {{"0018.90", "000113.40"}, {"0014.70", "000044.10"}},
+             .deficitRate = "0014.70",
+             .deficitCharge = "000014.70",
+             .grossCharge = "000172.20",
+             .netCharge = "0172.20",
+             .appliedMinimum = 7875}},
+       }});
 
   // --- Versions, the header's plus ---
 
   // Version 01 from 01-01-2024 holds the rates above; version 02 from
   // 06-01-2024 those of record 4 in record 3's place.
   const std::string files = std::string(kPointFiles) + std::string(kFlatFactors);
-  cases.push_back(
-      {"TheVersionOfTheShipDateRatesWithItsOwnFiles",
-       "efcrec\n  record type=0\n  record type=0 date=2024-06-01 suffix=02\n" +
-           WithSuffix(files + RatesWithLaneRecord(3, kFlatEntries), "01") +
-           WithSuffix(files + RatesWithLaneRecord(3, kRecordFourEntries), "02"),
-       {
-           // 900 pounds on version 02: break 1 13800 + 5550 = 19350; break 2
-           // 12000 + 4800 + 100 pounds at 1600 = 18400, cheaper; break 3 10200 +
-           // 3900 + 1100 pounds at 1300 = 28400.
-           {"June",
-            TwoLines().date("06-15-2024"),
-            {.tariffUsed = "TSTFRT01",
-             .effectiveDate = "06-01-2024",
-             .lines = {{"0020.00", "000120.00"}, {"0016.00", "000048.00"}},
-             .deficitRate = "0016.00",
-             .deficitCharge = "000016.00",
-             .netCharge = "0184.00",
-             .appliedMinimum = 8000}},
-           // The day before version 02: version 01, as in the first rating of
-           // type 0.
-           {"May",
-            TwoLines().date("05-31-2024"),
-            {.effectiveDate = "01-01-2024", .netCharge = "0164.00", .appliedMinimum = 7500}},
-       }});
-
-  cases.push_back({"APlusInTheHeaderMovesTheRateRecordForward",
-                   TypeZero() + "  record group=001 number=00004 letter=B entries=\"" +
-                       std::string(kRecordFourEntries) + "\"\n",
+  cases.push_back({"TheVersionOfTheShipDateRatesWithItsOwnFiles",
+                   "efcrec\n  record type=0\n  record type=0 date=2024-06-01 suffix=02\n" +
+                       WithSuffix(files + RatesWithLaneRecord(3, kFlatEntries), "01") +
+                       WithSuffix(files + RatesWithLaneRecord(3, kRecordFourEntries), "02"),
                    {
-                       // "+0001" at byte 161: record 3's number 00003 plus 1 is record 4,
-                       // rated as version 02 above: 184.00. The text keeps five digits and
-                       // the kind letter.
-                       {"+0001",
-                        TwoLines().at(161, "+0001"),
-                        {.rateBasis = "     00004B",
-                         .billedWeight = "001000",
-                         .lines = {{"0020.00", std::nullopt}, {"0016.00", std::nullopt}},
+                       // 900 pounds on version 02: break 1 13800 + 5550 = 19350; break 2
+                       // 12000 + 4800 + 100 pounds at 1600 = 18400, cheaper; break 3 10200 +
+                       // 3900 + 1100 pounds at 1300 = 28400.
+                       {"June",
+                        TwoLines().date("06-15-2024"),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "06-01-2024",
+                         .lines = {{"0020.00", "000120.00"}, {"0016.00", "000048.00"}},
+                         .deficitRate = "0016.00",
                          .deficitCharge = "000016.00",
-                         .grossCharge = "000184.00",
                          .netCharge = "0184.00",
-                         .appliedMinimum = 8000,
-                         .fields = {{161, "+0001"}}}},
-                       // A record past the file's last: 214.
-                       {"+0002", TwoLines().at(161, "+0002"), {.returnCode = "0214"}},
+                         .appliedMinimum = 8000}},
+                       // The day before version 02: version 01, as in the first rating of
+                       // type 0.
+                       {"May",
+                        TwoLines().date("05-31-2024"),
+                        {.effectiveDate = "01-01-2024", .netCharge = "0164.00", .appliedMinimum = 7500}},
                    }});
+
+  cases.push_back(
+      {"APlusInTheHeaderMovesTheRateRecordForward",
+       TypeZero() + "  record group=001 number=00004 letter=B entries=\"" + std::string(kRecordFourEntries) + "\"\n",
+       {
+           // "+0001" at byte 161: record 3's number 00003 plus 1 is record 4,
+           // rated as version 02 above: 184.00. The text keeps five digits and
+           // the kind letter.
+           {"+0001",
+            TwoLines().at(161, "+0001"),
+            {.rateBasis = "     00004B",
+             .billedWeight = "001000",
+             .lines = {{"0020.00", std::nullopt}, {"0016.00", std::nullopt}},
+             .deficitCharge = "000016.00",
+             .grossCharge = "000184.00",
+             .netCharge = "0184.00",
+             .appliedMinimum = 8000,
+             .fields = {{161, "+0001"}}}},
+           // A record past the file's last: 214.
+           {"+0002", TwoLines().at(161, "+0002"), {.returnCode = "0214"}},
+       }});
 
   // --- A base rate scaled by class and break factors ---
 
@@ -652,48 +659,47 @@ factor tariff=TSTFRT01
                          .discounts = kNoDiscounts}},
                    }});
 
-  cases.push_back(
-      {"TypeOneTakesTheFactorsOfItsRateGroup",
-       std::string(kTypeOne) + RatesWithLaneRecord(3, "007 00003B", "5500 4000 3500 3000 2000"),
-       {
-           // 900 pounds, break 1: 2000 x 9000 = 1800; class 70 1800 x 8500 = 1530,
-           // 600 x 1530 = 9180; class 100 1800, 300 x 1800 = 5400; 14580. Break 2:
-           // 2000 x 8000 = 1600; class 70 1600 x 8500 = 1360, 8160; class 100 1600,
-           // 4800; 100 pounds of deficit at 1360 = 1360: 14320, cheaper. Billed 1000
-           // pounds, gross and net 143.20; 900 pounds takes the 55.00 minimum. The
-           // text: group 007 is the second rate group, then bytes 5-8.
-           {"900 pounds",
-            ShipmentRequest{}.detailCount("02").line(0, "70", "000600").line(1, "100", "000300"),
-            {.tariffUsed = "TSTFRT01",
-             .effectiveDate = "01-01-2024",
-             .rateBasis = "      20003",
-             .actualWeight = "000900",
-             .billedWeight = "001000",
-             .lines = {{"0013.60", "000081.60"}, {"0016.00", "000048.00"}},
-             .deficitRate = "0013.60",
-             .deficitWeight = "000100",
-             .deficitCharge = "000013.60",
-             .grossCharge = "000143.20",
-             .netCharge = "0143.20",
-             .appliedMinimum = 5500,
-             .discounts = kNoDiscounts}},
-           // 80 pounds of class 50, break 0: 2000 x 6500 = 1300, 80 x 1300 = 1040;
-           // below 100 pounds the 35.00 minimum applies.
-           {"80 pounds",
-            ShipmentRequest{}.line(0, "50", "000080"),
-            {.lines = {{"0013.00", "000010.40"}},
-             .grossCharge = "000010.40",
-             .netCharge = "0035.00",
-             .appliedMinimum = 3500}},
-           // A single shipment (byte 177 'Y') takes the single-shipment minimums:
-           // 40.00 below 100 pounds, 30.00 from 100 pounds (200 x 1300 = 2600).
-           {"a single shipment of 80 pounds",
-            ShipmentRequest{}.line(0, "50", "000080").at(177, "Y"),
-            {.grossCharge = "000010.40", .netCharge = "0040.00", .appliedMinimum = 4000}},
-           {"a single shipment of 200 pounds",
-            ShipmentRequest{}.line(0, "50", "000200").at(177, "Y"),
-            {.netCharge = "0030.00", .appliedMinimum = 3000}},
-       }});
+  cases.push_back({"TypeOneTakesTheFactorsOfItsRateGroup",
+                   std::string(kTypeOne) + RatesWithLaneRecord(3, "007 00003B", "5500 4000 3500 3000 2000"),
+                   {
+                       // 900 pounds, break 1: 2000 x 9000 = 1800; class 70 1800 x 8500 = 1530,
+                       // 600 x 1530 = 9180; class 100 1800, 300 x 1800 = 5400; 14580. Break 2:
+                       // 2000 x 8000 = 1600; class 70 1600 x 8500 = 1360, 8160; class 100 1600,
+                       // 4800; 100 pounds of deficit at 1360 = 1360: 14320, cheaper. Billed 1000
+                       // pounds, gross and net 143.20; 900 pounds takes the 55.00 minimum. The
+                       // text: group 007 is the second rate group, then bytes 5-8.
+                       {"900 pounds",
+                        ShipmentRequest{}.detailCount("02").line(0, "70", "000600").line(1, "100", "000300"),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "01-01-2024",
+                         .rateBasis = "      20003",
+                         .actualWeight = "000900",
+                         .billedWeight = "001000",
+                         .lines = {{"0013.60", "000081.60"}, {"0016.00", "000048.00"}},
+                         .deficitRate = "0013.60",
+                         .deficitWeight = "000100",
+                         .deficitCharge = "000013.60",
+                         .grossCharge = "000143.20",
+                         .netCharge = "0143.20",
+                         .appliedMinimum = 5500,
+                         .discounts = kNoDiscounts}},
+                       // 80 pounds of class 50, break 0: 2000 x 6500 = 1300, 80 x 1300 = 1040;
+                       // below 100 pounds the 35.00 minimum applies.
+                       {"80 pounds",
+                        ShipmentRequest{}.line(0, "50", "000080"),
+                        {.lines = {{"0013.00", "000010.40"}},
+                         .grossCharge = "000010.40",
+                         .netCharge = "0035.00",
+                         .appliedMinimum = 3500}},
+                       // A single shipment (byte 177 'Y') takes the single-shipment minimums:
+                       // 40.00 below 100 pounds, 30.00 from 100 pounds (200 x 1300 = 2600).
+                       {"a single shipment of 80 pounds",
+                        ShipmentRequest{}.line(0, "50", "000080").at(177, "Y"),
+                        {.grossCharge = "000010.40", .netCharge = "0040.00", .appliedMinimum = 4000}},
+                       {"a single shipment of 200 pounds",
+                        ShipmentRequest{}.line(0, "50", "000200").at(177, "Y"),
+                        {.netCharge = "0030.00", .appliedMinimum = 3000}},
+                   }});
 
   cases.push_back({"TypeOneWithARateGroupOutsideTheListHasNoRates",
                    std::string(kTypeOne) + RatesWithLaneRecord(3, "009 00003B", "5500 4000 3500 3000 2000"),
@@ -749,10 +755,9 @@ factor tariff=TSTFRT01
   std::string points(kPointFiles);
   points.insert(points.find("  width"), "  point low=K1A high=K1Z number=3 addon=0\n");
   points.insert(points.find("lettered"), "  pair a=3 b=2 value=2\n");
-  cases.push_back(
-      {"TypeSevenRatesAndMinimumsByTheDistanceBand",
-       // A tariff that serves Canada (country C).
-       "efcrec\n  record type=7 country=C\n" + points + R"(
+  cases.push_back({"TypeSevenRatesAndMinimumsByTheDistanceBand",
+                   // A tariff that serves Canada (country C).
+                   "efcrec\n  record type=7 country=C\n" + points + R"(
 factor tariff=TSTFRT01
   sets numbers="1 2 3 4"
   classes codes="100 70"
@@ -767,67 +772,67 @@ factor tariff=TSTFRT01
   break-factors
 lettered tariff=TSTFRT01 letter=M
   raw text=")" + TierTable() +
-           R"("
+                       R"("
 rates tariff=TSTFRT01
   record head="001 00000B" entries="1 1"
   record head="001 00001B" entries="1 1"
   record head="001 00420L" entries="0 1800"
   record head="001 00900A" entries="0 2500"
 )",
-       {
-           // Cell 1 = 0 x 1024 + 1: record 1 + 1 + 1 = 3, service digit 0. Its
-           // distance 0900 is band 2 (801 to 1500): the third factor set, classes
-           // 100 and 70 at 1 and 0.85, breaks 0, 500, 1000 at 1, 0.9, 0.8 (listed
-           // from the highest break down); base e(1) 25.00. The minimums are the
-           // tier amounts of band 2, column 1: entries (tier + 8) x 4 = 32, 36, 40
-           // at 0, 200, 300 pounds: 36.00, 38.00, 40.00. The rate basis is the
-           // service digit, then bytes 3-9.
-           {"150 pounds of class 70",
-            ShipmentRequest{}.line(0, "70", "000150"),
-            {.tariffUsed = "TSTFRT01",
-             .effectiveDate = "01-01-2024",
-             .rateBasis = "    000900A",
-             .actualWeight = "000150",
-             .billedWeight = "000150",
-             .lines = {{"0021.25", "000031.88"}},
-             .deficitCharge = "000000.00",
-             .grossCharge = "000031.88",
-             .netCharge = "0036.00",
-             .appliedMinimum = 3600,
-             .minimumLayout = 1,
-             .discounts = kNoDiscounts}},
-           // 320 pounds of class 100, break 0: 2500, 8000. Break 1: 2250, 7200 +
-           // 180 pounds at 2250 = 4050: dearer. 80.00 is above the minimum at 300
-           // pounds, 40.00.
-           {"320 pounds of class 100",
-            ShipmentRequest{}.line(0, "100", "000320"),
-            {.lines = {{"0025.00", "000080.00"}}, .netCharge = "0080.00", .appliedMinimum = 4000}},
-           // Within point 1 (10001 to 10050) the add-ons 1 + 1 = 2 map to 1042:
-           // the record of key 0420, service digit 1. Distance 420 is band 0: the
-           // first set, class 70 at 0.9, breaks 0 and 500 at 1 and 0.95. 150
-           // pounds: 1800 x 9000 = 1620, 150 x 1620 = 2430; break 1: 1800 x 9500 =
-           // 1710 x 9000 = 1539, 2309 + 350 pounds at 1539 = 5387: dearer. The
-           // tier amounts of band 0 are entries 0, 4, 8: 20.00 at 0 pounds.
-           {"within point 1",
-            ShipmentRequest{}.destination("10050").line(0, "70", "000150"),
-            {.rateBasis = "    100420L",
-             .lines = {{"0016.20", "000024.30"}},
-             .deficitCharge = "000000.00",
-             .grossCharge = "000024.30",
-             .netCharge = "0024.30",
-             .appliedMinimum = 2000}},
-           // From Canada (K1A, point 3, add-on 0; cell 2): record 2 + 0 + 1 = 3
-           // again, rated as the first shipment; a code beginning with a letter
-           // puts distance 900 in the minimums' band 3: entries 48, 52, 56, 44.00
-           // at 0 pounds.
-           {"from Canada",
-            ShipmentRequest{}.origin("K1A0B1").line(0, "70", "000150"),
-            {.rateBasis = "    000900A",
-             .lines = {{"0021.25", "000031.88"}},
-             .grossCharge = "000031.88",
-             .netCharge = "0044.00",
-             .appliedMinimum = 4400}},
-       }});
+                   {
+                       // Cell 1 = 0 x 1024 + 1: record 1 + 1 + 1 = 3, service digit 0. Its
+                       // distance 0900 is band 2 (801 to 1500): the third factor set, classes
+                       // 100 and 70 at 1 and 0.85, breaks 0, 500, 1000 at 1, 0.9, 0.8 (listed
+                       // from the highest break down); base e(1) 25.00. The minimums are the
+                       // tier amounts of band 2, column 1: entries (tier + 8) x 4 = 32, 36, 40
+                       // at 0, 200, 300 pounds: 36.00, 38.00, 40.00. The rate basis is the
+                       // service digit, then bytes 3-9.
+                       {"150 pounds of class 70",
+                        ShipmentRequest{}.line(0, "70", "000150"),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "01-01-2024",
+                         .rateBasis = "    000900A",
+                         .actualWeight = "000150",
+                         .billedWeight = "000150",
+                         .lines = {{"0021.25", "000031.88"}},
+                         .deficitCharge = "000000.00",
+                         .grossCharge = "000031.88",
+                         .netCharge = "0036.00",
+                         .appliedMinimum = 3600,
+                         .minimumLayout = 1,
+                         .discounts = kNoDiscounts}},
+                       // 320 pounds of class 100, break 0: 2500, 8000. Break 1: 2250, 7200 +
+                       // 180 pounds at 2250 = 4050: dearer. 80.00 is above the minimum at 300
+                       // pounds, 40.00.
+                       {"320 pounds of class 100",
+                        ShipmentRequest{}.line(0, "100", "000320"),
+                        {.lines = {{"0025.00", "000080.00"}}, .netCharge = "0080.00", .appliedMinimum = 4000}},
+                       // Within point 1 (10001 to 10050) the add-ons 1 + 1 = 2 map to 1042:
+                       // the record of key 0420, service digit 1. Distance 420 is band 0: the
+                       // first set, class 70 at 0.9, breaks 0 and 500 at 1 and 0.95. 150
+                       // pounds: 1800 x 9000 = 1620, 150 x 1620 = 2430; break 1: 1800 x 9500 =
+                       // 1710 x 9000 = 1539, 2309 + 350 pounds at 1539 = 5387: dearer. The
+                       // tier amounts of band 0 are entries 0, 4, 8: 20.00 at 0 pounds.
+                       {"within point 1",
+                        ShipmentRequest{}.destination("10050").line(0, "70", "000150"),
+                        {.rateBasis = "    100420L",
+                         .lines = {{"0016.20", "000024.30"}},
+                         .deficitCharge = "000000.00",
+                         .grossCharge = "000024.30",
+                         .netCharge = "0024.30",
+                         .appliedMinimum = 2000}},
+                       // From Canada (K1A, point 3, add-on 0; cell 2): record 2 + 0 + 1 = 3
+                       // again, rated as the first shipment; a code beginning with a letter
+                       // puts distance 900 in the minimums' band 3: entries 48, 52, 56, 44.00
+                       // at 0 pounds.
+                       {"from Canada",
+                        ShipmentRequest{}.origin("K1A0B1").line(0, "70", "000150"),
+                        {.rateBasis = "    000900A",
+                         .lines = {{"0021.25", "000031.88"}},
+                         .grossCharge = "000031.88",
+                         .netCharge = "0044.00",
+                         .appliedMinimum = 4400}},
+                   }});
   return cases;
 }
 

@@ -83,11 +83,9 @@ inline const DiscountAnswer kNoDiscounts{"     0.00", "   0.00", "00.00"};
 // checked. Fields are in the order a hand calculation arrives at them.
 struct ExpectedAnswer {
   std::string returnCode = "    ";
-  std::optional<std::string> tariffUsed = {}, effectiveDate = {}, rateBasis = {}, actualWeight = {},
-                             billedWeight = {};
+  std::optional<std::string> tariffUsed = {}, effectiveDate = {}, rateBasis = {}, actualWeight = {}, billedWeight = {};
   std::vector<LineAnswer> lines = {};  // from line 0
-  std::optional<std::string> deficitRate = {}, deficitWeight = {}, deficitCharge = {}, grossCharge = {},
-                             netCharge = {};
+  std::optional<std::string> deficitRate = {}, deficitWeight = {}, deficitCharge = {}, grossCharge = {}, netCharge = {};
   std::optional<std::int32_t> appliedMinimum = {};
   std::optional<std::int16_t> minimumLayout = {};
   std::optional<std::string> pointLetters = {};

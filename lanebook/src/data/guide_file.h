@@ -114,10 +114,10 @@ constexpr std::size_t LargestCount(FieldSpan digits) {
   for (std::size_t i = 0; i < digits.width; ++i) n *= 10;
   return n - 1;
 }
-inline constexpr std::size_t kMaxFileSize =
-    header::kSize + LargestCount(header::kCarriers) * carrier::kSize +
-    LargestCount(header::kTerminals) * terminal::kSize + LargestCount(header::kRanges) * range::kSize +
-    LargestCount(header::kDays) * days::kSize;
+inline constexpr std::size_t kMaxFileSize = header::kSize + LargestCount(header::kCarriers) * carrier::kSize +
+                                            LargestCount(header::kTerminals) * terminal::kSize +
+                                            LargestCount(header::kRanges) * range::kSize +
+                                            LargestCount(header::kDays) * days::kSize;
 static_assert(kMaxFileSize == 40'959'500);
 }  // namespace guide_file
 

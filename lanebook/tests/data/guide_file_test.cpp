@@ -1,12 +1,13 @@
 // DLLData.dat as the guide reads it: every way a file is refused, with its
 // status, and the answers of the lookups both libraries share.
+#include "data/guide_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
-#include "data/guide_file.h"
 #include "data/loaded_guides.h"
 #include "data/statuses.h"
 #include "dataset/data_set.h"

@@ -221,9 +221,8 @@ std::optional<std::string> ReadWholeWithin(const File& file, std::size_t limit) 
   for (;;) {
     const std::size_t have = text.size();
     text.resize(want);
-    const std::ptrdiff_t n =
-        file.readAt(static_cast<std::int64_t>(have),
-                    std::span(reinterpret_cast<std::uint8_t*>(text.data()) + have, want - have));
+    const std::ptrdiff_t n = file.readAt(static_cast<std::int64_t>(have),
+                                         std::span(reinterpret_cast<std::uint8_t*>(text.data()) + have, want - have));
     if (n < 0) return std::nullopt;
     text.resize(have + static_cast<std::size_t>(n));
     if (text.size() > limit) return std::nullopt;

@@ -158,8 +158,11 @@ TEST(Path, AWholeFileIsReadWithinItsBoundOnly) {
     std::size_t limit;
     std::optional<std::string> read;
   } cases[] = {
-      {"table.tbl", 1000, text},  {"table.tbl", 100, text},        {"table.tbl", 99, std::nullopt},
-      {"table.tbl", 0, std::nullopt}, {"hole.tbl", 64 << 20, std::nullopt},
+      {"table.tbl", 1000, text},
+      {"table.tbl", 100, text},
+      {"table.tbl", 99, std::nullopt},
+      {"table.tbl", 0, std::nullopt},
+      {"hole.tbl", 64 << 20, std::nullopt},
   };
   for (const auto& c : cases) {
     std::optional<File> file = File::OpenReadOnly((dir / c.file).string());
