@@ -96,6 +96,13 @@ void WithEachAllocationFailing(const std::function<void()>& call, const std::fun
   }
 }
 
+// The descriptors the process holds open.
+std::size_t OpenDescriptors() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
 std::string SamplesFile(std::string_view name) {
   return platform::testing::ReadFileText(std::filesystem::path(QIV_SAMPLES_DIR) / name);
 }
@@ -123,6 +130,7 @@ class AllocationFailures : public ::testing::Test {
       const rate_tool::ShipmentBytes answer = rate(request);
       ASSERT_EQ(std::string(answer.data() + 3, 4), "    ") << entry.path();
       rate_tool::ShipmentBytes failed;
+      const std::size_t descriptors = OpenDescriptors();
       WithEachAllocationFailing([&] { failed = rate(request); },
                                 [&](long n) {
                                   const std::string code(failed.data() + 3, 4);
@@ -137,6 +145,8 @@ class AllocationFailures : public ::testing::Test {
                                   }
                                   EXPECT_TRUE(rate(request) == answer) << entry.path() << " after " << n;
                                 });
+      // Nothing opened by a rating that failed stays open.
+      EXPECT_EQ(OpenDescriptors(), descriptors) << entry.path();
     }
   }
 
