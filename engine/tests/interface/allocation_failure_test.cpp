@@ -124,6 +124,9 @@ class AllocationFailures : public ::testing::Test {
   // Each sample shipment of the folder rated with each allocation failing:
   // the answer without the failure, or the request as sent with code 201.
   void rateEachShipmentOf(const std::filesystem::path& folder) {
+    // Once the data folder is settled the engine keeps its handles from one
+    // rating to the next, so that the descriptors open stay as they are.
+    platform::testing::WaitUntilSettled({data_.path()});
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       if (entry.path().extension() != ".shipment") continue;
       const rate_tool::ShipmentBytes request = rate_tool::LoadSampleShipment(entry.path().string());
