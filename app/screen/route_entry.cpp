@@ -41,6 +41,9 @@ bool IsMexicanCode(const std::string& text) { return text.size() == 6 && (text.b
 bool IsNumeric(const std::string& text) {
   return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) != 0;
 }
+// A point whose cities the U.S. city file lists: a Mexican point, numeric
+// too, has its own city list.
+bool IsUsZip(const std::string& text) { return IsNumeric(text) && !IsMexicanCode(text); }
 
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -126,7 +129,7 @@ bool RatingDialog::validateOrigin(const std::string& text) {
   originField_.setValid(true);
   if (context.shortAt(fields::kConstantDestinationInUse) != 0)
     return verifyDestinationAndRate(context.textAt(fields::kConstantDestinationZip));
-  if (context.intAt(fields::kCityChoiceOption) != 0 && IsNumeric(text)) {
+  if (context.intAt(fields::kCityChoiceOption) != 0 && IsUsZip(text)) {
     const std::string pending = context.textAt(fields::kPendingCityText);
     if (!pending.empty()) {
       SetDialogItemText(handle(), screen_id::OriginCity, pending);
@@ -272,7 +275,7 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
     ShowWindow(item(screen_id::DestinationTerminalLabel), ShowCommand::Hide);
   }
   destinationField_.setValid(true);
-  if (context.intAt(fields::kCityChoiceOption) != 0 && IsNumeric(text)) {
+  if (context.intAt(fields::kCityChoiceOption) != 0 && IsUsZip(text)) {
     const Rect below = WindowRect(item(screen_id::DestinationCity));
     MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
                                MexicanCityListDialog::Mode::UsZip);
