@@ -102,6 +102,7 @@ bool RatingDialog::validateOrigin(const std::string& text) {
   if (IsWindowVisible(item(screen_id::DatePicker)) && IsKeyDown(key::Tab) && IsKeyDown(key::Shift)) return true;
   originMexican_ = IsMexicanCode(text);
   context.setTerminatedText(point::Of(0, point::kCode), text);
+  ratingCities_[0].clear();
   if (!canadianShortCodeCheck(text, originField_.handle())) return false;
   if (originMexican_) {
     if (!cityChosen_) {
@@ -111,6 +112,9 @@ bool RatingDialog::validateOrigin(const std::string& text) {
       list.doModal();
       originCity_ = list.result();
       originNoCity_ = list.noCityFound();
+      if (list.cityFound()) ratingCities_[0] = originCity_;
+    } else {
+      ratingCities_[0] = originCity_;
     }
     SetDialogItemText(handle(), screen_id::OriginCity, originCity_);
     ShowWindow(item(screen_id::OriginService), ShowCommand::Hide);
@@ -129,22 +133,36 @@ bool RatingDialog::validateOrigin(const std::string& text) {
   originField_.setValid(true);
   if (context.shortAt(fields::kConstantDestinationInUse) != 0)
     return verifyDestinationAndRate(context.textAt(fields::kConstantDestinationZip));
-  if (context.intAt(fields::kCityChoiceOption) != 0 && IsUsZip(text)) {
-    const std::string pending = context.textAt(fields::kPendingCityText);
-    if (!pending.empty()) {
-      SetDialogItemText(handle(), screen_id::OriginCity, pending);
-      context.view().fill(fields::kPendingCityText, '\0');
-    } else if (!(context.shortAt(fields::kConstantOriginInUse) != 0 && context.intAt(fields::kPendingCityFlag) != 0)) {
-      if (context.shortAt(fields::kConstantOriginInUse) != 0) context.setInt(fields::kPendingCityFlag, 1);
-      const Rect below = WindowRect(item(screen_id::OriginCity));
-      MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
-                                 MexicanCityListDialog::Mode::UsZip);
-      list.doModal();
-      originCity_ = list.result();
-      SetDialogItemText(handle(), screen_id::OriginCity, originCity_);
-    }
-  }
+  if (context.intAt(fields::kCityChoiceOption) != 0 && IsUsZip(text)) chooseUsCity(0, text);
   return true;
+}
+
+void RatingDialog::chooseUsCity(std::size_t end, const std::string& zip) {
+  RatingContext& context = *session().context;
+  std::string& city = end == 0 ? originCity_ : destinationCity_;
+  const int cityText = end == 0 ? screen_id::OriginCity : screen_id::DestinationCity;
+  const FieldSpan constant = end == 0 ? fields::kConstantOriginInUse : fields::kConstantDestinationInUse;
+  const std::string pending = context.textAt(fields::kPendingCityText);
+  if (!pending.empty()) {
+    city = pending;
+    ratingCities_[end] = pending;
+    context.view().fill(fields::kPendingCityText, '\0');
+  } else if (!(context.shortAt(constant) != 0 && context.intAt(fields::kPendingCityFlag) != 0)) {
+    if (context.shortAt(constant) != 0) context.setInt(fields::kPendingCityFlag, 1);
+    const Rect below = WindowRect(item(cityText));
+    MexicanCityListDialog list(session(), handle(), zip, {below.left, below.bottom},
+                               MexicanCityListDialog::Mode::UsZip);
+    list.doModal();
+    city = list.result();
+    if (list.cityFound()) ratingCities_[end] = city;
+  }
+  SetDialogItemText(handle(), cityText, city);
+}
+
+void RatingDialog::putRatingCities() {
+  RatingContext& context = *session().context;
+  for (std::size_t end = 0; end < 2; ++end)
+    if (!ratingCities_[end].empty()) context.setTerminatedText(point::Of(end, point::kCity), ratingCities_[end]);
 }
 
 bool RatingDialog::verifyOriginFromCombo(const std::string& text) {
@@ -185,6 +203,7 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
   }
   destinationMexican_ = IsMexicanCode(text);
   context.setTerminatedText(point::Of(1, point::kCode), text);
+  ratingCities_[1].clear();
   auto refuse = [&] {
     destinationField_.setValid(false);
     ShowMessage(session(), handle(), MessageType::Warning);
@@ -192,12 +211,18 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
     return false;
   };
   if (destinationMexican_) {
-    const Rect below = WindowRect(item(screen_id::DestinationCity));
-    MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
-                               MexicanCityListDialog::Mode::MexicanPoint);
-    list.doModal();
-    destinationCity_ = list.result();
-    destinationNoCity_ = list.noCityFound();
+    if (!cityChosen_) {
+      const Rect below = WindowRect(item(screen_id::DestinationCity));
+      MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
+                                 MexicanCityListDialog::Mode::MexicanPoint);
+      list.doModal();
+      destinationCity_ = list.result();
+      destinationNoCity_ = list.noCityFound();
+      if (list.cityFound()) ratingCities_[1] = destinationCity_;
+    } else {
+      ratingCities_[1] = destinationCity_;
+    }
+    cityChosen_ = false;
     SetDialogItemText(handle(), screen_id::DestinationCity, destinationCity_);
     ShowWindow(item(screen_id::DestinationService), ShowCommand::Hide);
   } else {
@@ -224,6 +249,10 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
     ShowWindow(item(screen_id::IntrastateNotice), ShowCommand::Show);
   }
 
+  // The city of a U.S. ZIP is asked before the lane is rated, so that a
+  // tariff that rates by city rates the one chosen.
+  if (context.intAt(fields::kCityChoiceOption) != 0 && IsUsZip(text)) chooseUsCity(1, text);
+
   for (FieldSpan flag : kPoBoxFlags) context.setChar(flag, ' ');
   if (context.charAt(fields::kLaneTariffTablesLoaded) == 'Y') {
     bind.GetZQBse(context.data());
@@ -248,6 +277,7 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
       context.view().fill(point::Of(end, point::kCity), '\0');
     }
   }
+  putRatingCities();
 
   if (bind.RateShipment(context.data(), 0, handle()) == kRatingFailed) {
     reportRatingFailure();
@@ -275,14 +305,6 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
     ShowWindow(item(screen_id::DestinationTerminalLabel), ShowCommand::Hide);
   }
   destinationField_.setValid(true);
-  if (context.intAt(fields::kCityChoiceOption) != 0 && IsUsZip(text)) {
-    const Rect below = WindowRect(item(screen_id::DestinationCity));
-    MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
-                               MexicanCityListDialog::Mode::UsZip);
-    list.doModal();
-    destinationCity_ = list.result();
-    SetDialogItemText(handle(), screen_id::DestinationCity, destinationCity_);
-  }
   return true;
 }
 

@@ -1,0 +1,238 @@
+// The sample shipments that show what the main level offers, typed on the
+// sample set's rating screen with the real libraries: a shipment to Mexico
+// through the Mexican prompts to the shipment detail and the printout, one
+// from Mexico at the two legs' minimum, a ZIP of three cities, and the
+// commands the sample data serves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_ids.h"
+#include "dialogs/list_items.h"
+#include "display/display_ids.h"
+#include "platform/testing/temp_directory.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/input.h"
+#include "platform/ui/window.h"
+#include "rating_dialogs/rating_dialog_ids.h"
+#include "sample_copy.h"
+#include "screen/rating_dialog.h"
+#include "screen/screen_ids.h"
+#include "screen_driver.h"
+#include "screen_probe.h"
+
+namespace qiv {
+namespace {
+
+using namespace platform::ui;
+
+void Command(WindowHandle window, int id) { SendMessage(window, msg::Command, CommandParam(id, 0)); }
+
+// The line of a city list that reads city, chosen as a double-click does.
+void ChooseCity(WindowHandle list, const std::string& city) {
+  const WindowHandle cities = DialogItem(list, control_id::CityList);
+  for (int i = 0; i < ListCount(cities); ++i)
+    if (ListLine(cities, i) == city) SelectListLine(cities, i);
+  SendMessage(list, msg::Command, CommandParam(control_id::CityList, list_box::DoubleClick), HandleToParam(cities));
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+std::vector<std::string> Lines(WindowHandle dialog, int id) {
+  std::vector<std::string> lines;
+  const WindowHandle list = DialogItem(dialog, id);
+  for (int i = 0; i < ListCount(list); ++i) lines.push_back(ListLine(list, i));
+  return lines;
+}
+
+// Chicago to Monterrey with the profile that asks for the IVA tax and the
+// insurance: the Mexican city chosen, both legs rated, the two amounts
+// added to the total, each in the Mexican and the combined totals of the
+// shipment detail, and printed.
+TEST(SampleShipments, ChicagoToMonterreyThroughTheMexicanPromptsToThePrintout) {
+  testing::SampleCopy sample;
+  testing::ScreenDriver driver;
+  driver.chooseLevels();
+  driver.onScreen([](WindowHandle screen) {
+    ASSERT_TRUE(testing::ChooseProfile(screen, "Tijuana Traders"));
+    SetFocus(DialogItem(screen, screen_id::OriginField));
+    InjectText("60601\t64000M\t");
+  });
+  driver.onWindow("", [](WindowHandle list) { ChooseCity(list, "MONTERREY"); });
+  driver.onScreen([](WindowHandle) { InjectText("70\t2400\t100\t800\t\t"); });
+  driver.onWindow("Mexican Prompts", [](WindowHandle prompts) {
+    SetDialogItemText(prompts, mexican_id::IvaTax, "267.90");
+    SetDialogItemText(prompts, mexican_id::Insurance, "25.00");
+    Command(prompts, mexican_id::Ok);
+  });
+  driver.onWindow("Accessorials", [](WindowHandle dialog) { Command(dialog, accessorials_id::Cancel); });
+  driver.onScreen([](WindowHandle screen) {
+    EXPECT_EQ(DialogItemText(screen, screen_id::DestinationCity), "MONTERREY");
+    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{screen_id::ChargeValue, "1674.40"},
+                                                                           {screen_id::IvaTaxLabel, "IVA Tax:"},
+                                                                           {screen_id::IvaTaxValue, "267.90"},
+                                                                           {screen_id::InsuranceLabel, "Insurance"},
+                                                                           {screen_id::InsuranceValue, "25.00"},
+                                                                           {screen_id::TotalChargesValue, "$1967.30"}})
+      EXPECT_EQ(testing::ShownText(screen, id), text) << "static " << id;
+    EXPECT_TRUE(testing::ButtonEnabled(screen, command::ShipmentDetail));
+    PostMessage(screen, msg::Command, CommandParam(command::ShipmentDetail, 0));
+  });
+  std::vector<std::string> mexican, combined;
+  driver.onWindow("Shipment Detail", [&](WindowHandle detail) {
+    mexican = Lines(detail, display_id::MexicanTotals);
+    combined = Lines(detail, display_id::CombinedTotals);
+    Command(detail, display_id::DetailOk);
+  });
+  driver.onScreen([](WindowHandle screen) { Command(screen, command::PrintShipment); });
+  driver.cancelScreen();
+  EXPECT_EQ(sample.run(driver), 0) << sample.diagnostics.str() << testing::SeenWindows(driver);
+  EXPECT_EQ(driver.boxes(), std::vector<testing::ShownBox>{});
+  auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has(mexican, "                IVA Tax:\t  267.90")) << Joined(mexican);
+  EXPECT_TRUE(has(mexican, "               Insurance\t   25.00")) << Joined(mexican);
+  EXPECT_TRUE(has(combined, "                IVA Tax:\t  267.90")) << Joined(combined);
+  EXPECT_TRUE(has(combined, "          Total Charges:\t 1967.30")) << Joined(combined);
+  const std::string printout = platform::testing::ReadFileText(sample.work() / "SHIPMENT.PRT");
+  for (const char* line :
+       {"MONTERREY", "IVA Tax:       267.90", "Insurance        25.00", "Total Charges:     $1967.30"})
+    EXPECT_NE(printout.find(line), std::string::npos) << line << '\n' << printout;
+}
+
+// From Ciudad Juarez, whose one city needs no choice, through El Paso: the
+// two legs' minimum charges apply.
+TEST(SampleShipments, JuarezToColumbusAtTheTwoLegsMinimum) {
+  testing::SampleCopy sample;
+  testing::ScreenDriver driver;
+  driver.chooseLevels();
+  driver.onScreen([](WindowHandle screen) {
+    ASSERT_TRUE(testing::ChooseProfile(screen, "Default"));
+    SetFocus(DialogItem(screen, screen_id::OriginField));
+    InjectText("32000M\t43215\t100\t150\t");
+  });
+  driver.onScreen([](WindowHandle screen) {
+    EXPECT_EQ(DialogItemText(screen, screen_id::OriginCity), "CIUDAD JUAREZ");
+    EXPECT_EQ(testing::ShownText(screen, screen_id::MinimumChargeLabel), "Minimum Charge:");
+    EXPECT_EQ(testing::ShownText(screen, screen_id::ChargeValue), "214.28");
+    EXPECT_EQ(testing::ShownText(screen, screen_id::TotalChargesValue), "$214.28");
+    EXPECT_EQ(dynamic_cast<const RatingDialog*>(Window::FromHandle(screen))->ratingSign(), std::string("MC"));
+  });
+  driver.cancelScreen();
+  EXPECT_EQ(sample.run(driver), 0) << sample.diagnostics.str() << testing::SeenWindows(driver);
+  EXPECT_EQ(driver.boxes(), std::vector<testing::ShownBox>{});
+}
+
+// ZIP 08801 stands for three cities: the city choice asks which, and the
+// city tariff rates the one chosen (Clinton's point).
+TEST(SampleShipments, AZipOfThreeCitiesAsksWhichAndRatesTheOneChosen) {
+  testing::SampleCopy sample;
+  testing::ScreenDriver driver;
+  driver.chooseLevels();
+  driver.onScreen([](WindowHandle screen) {
+    ASSERT_TRUE(testing::ChooseProfile(screen, "Default"));
+    const WindowHandle tariffs = DialogItem(screen, screen_id::TariffList);
+    const auto index =
+        SendMessage(tariffs, combo_box::FindString, static_cast<WParam>(-1), reinterpret_cast<LParam>("NJCITY01"));
+    ASSERT_GE(index, 0);
+    SendMessage(tariffs, combo_box::SetCurrentSelection, static_cast<WParam>(index));
+    SendMessage(screen, msg::Command, CommandParam(screen_id::TariffList, combo_box::CloseUp), HandleToParam(tariffs));
+    SetFocus(DialogItem(screen, screen_id::OriginField));
+    InjectText("08801\t");
+  });
+  std::vector<std::string> offered;
+  driver.onWindow("", [&](WindowHandle list) {
+    offered = Lines(list, control_id::CityList);
+    ChooseCity(list, "CLINTON");
+  });
+  driver.onScreen([](WindowHandle) { InjectText("02110\t100\t900\t"); });
+  driver.onScreen([](WindowHandle screen) {
+    EXPECT_EQ(DialogItemText(screen, screen_id::OriginCity), "CLINTON");
+    EXPECT_EQ(testing::ShownText(screen, screen_id::TotalChargesValue), "$269.60");
+  });
+  driver.cancelScreen();
+  EXPECT_EQ(sample.run(driver), 0) << sample.diagnostics.str() << testing::SeenWindows(driver);
+  EXPECT_EQ(driver.boxes(), std::vector<testing::ShownBox>{});
+  EXPECT_EQ(offered, (std::vector<std::string>{"ANNANDALE", "CLINTON", "LEBANON"}));
+}
+
+// Every command the sample data serves has its button; only the programs
+// outside the system that the sample installation does not have (bill of
+// lading, data maintenance, border-crossing points) are left out. The
+// service guide names the terminals of a rated lane and their days apart.
+TEST(SampleShipments, TheToolbarShowsWhatTheSampleDataServesAndTheGuideItsTerminals) {
+  testing::SampleCopy sample;
+  testing::ScreenDriver driver;
+  driver.chooseLevels();
+  std::vector<int> shown;
+  driver.onScreen([&](WindowHandle screen) {
+    shown = testing::ShownButtons(screen);
+    ASSERT_TRUE(testing::ChooseProfile(screen, "Default"));
+    SetFocus(DialogItem(screen, screen_id::OriginField));
+    InjectText("10001\t60601\t85\t1200\t");
+  });
+  driver.onScreen([](WindowHandle screen) {
+    // The terminals' short names, blank-padded as the guide gives them.
+    EXPECT_EQ(testing::ShownText(screen, screen_id::OriginTerminal), "NYC   ");
+    EXPECT_EQ(testing::ShownText(screen, screen_id::DestinationTerminal), "CHI   ");
+    EXPECT_EQ(testing::ShownText(screen, screen_id::ServiceDays), "Service Days:  2");
+    EXPECT_TRUE(testing::ButtonEnabled(screen, command::TerminalInformation));
+    PostMessage(screen, msg::Command, CommandParam(command::TerminalInformation, 0));
+  });
+  std::string originTerminal, destinationCity;
+  driver.onWindow("Terminal Information", [&](WindowHandle dialog) {
+    originTerminal = DialogItemText(dialog, 4817);
+    destinationCity = DialogItemText(dialog, 4857);
+    Command(dialog, display_id::TerminalOk);
+  });
+  driver.cancelScreen();
+  EXPECT_EQ(sample.run(driver), 0) << sample.diagnostics.str() << testing::SeenWindows(driver);
+  EXPECT_EQ(driver.boxes(), std::vector<testing::ShownBox>{});
+  std::vector<int> hidden;
+  for (int command : {command::PrintShipment,
+                      command::ExportShipment,
+                      command::PriceSheet,
+                      command::BillOfLading,
+                      command::Rules,
+                      command::Maintenance,
+                      command::Settings,
+                      command::UseDiscounts,
+                      command::Calculator,
+                      command::TariffDisplay,
+                      command::AutoClear,
+                      command::DivisionOfRevenue,
+                      command::ConversionCalculator,
+                      command::English,
+                      command::BorderCrossingPoints,
+                      command::ShipmentDetail,
+                      command::DisplayRates,
+                      command::AccessorialTotals,
+                      command::UsCityLookup,
+                      command::CanadianCityLookup,
+                      command::MexicanCityLookup,
+                      command::TerminalInformation,
+                      command::ServiceMap,
+                      command::Website,
+                      command::FuelSurchargeWebsite,
+                      command::Contents,
+                      command::CarrierWebsite1,
+                      command::CarrierWebsite2,
+                      command::CarrierWebsite3})
+    if (std::find(shown.begin(), shown.end(), command) == shown.end()) hidden.push_back(command);
+  EXPECT_EQ(hidden, (std::vector<int>{command::BillOfLading, command::Maintenance, command::BorderCrossingPoints}));
+  EXPECT_EQ(originTerminal, "NEW YORK TERMINAL - NYC");
+  EXPECT_EQ(destinationCity, "CHICAGO, IL 60638");
+}
+
+}  // namespace
+}  // namespace qiv
