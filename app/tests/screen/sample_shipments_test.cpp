@@ -18,6 +18,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 #include "rating_dialogs/rating_dialog_ids.h"
 #include "sample_copy.h"
@@ -232,6 +234,44 @@ TEST(SampleShipments, TheToolbarShowsWhatTheSampleDataServesAndTheGuideItsTermin
   EXPECT_EQ(hidden, (std::vector<int>{command::BillOfLading, command::Maintenance, command::BorderCrossingPoints}));
   EXPECT_EQ(originTerminal, "NEW YORK TERMINAL - NYC");
   EXPECT_EQ(destinationCity, "CHICAGO, IL 60638");
+}
+
+// The second level shows the screen with its options off: no Mexico
+// option, accessorial file, city lookups or choice, service-guide commands,
+// price sheet, rules, Division of Revenue or Tariff Display; the lane's
+// tariff from the level's base codes; a ZIP of three cities answers the
+// engine's message; the printout shows three-digit ZIPs.
+TEST(SampleShipments, TheSecondLevelShowsTheScreenWithItsOptionsOff) {
+  testing::SampleCopy sample;
+  sample.useLevel("SAMPLE02");
+  testing::ScreenDriver driver;
+  std::vector<int> shown;
+  driver.onScreen([&](WindowHandle screen) {
+    shown = testing::ShownButtons(screen);
+    EXPECT_FALSE(testing::IsShown(screen, screen_id::Pounds));
+    EXPECT_TRUE(testing::IsShown(screen, screen_id::Accessorial));
+    ASSERT_TRUE(testing::ChooseProfile(screen, "Default"));
+    SetFocus(DialogItem(screen, screen_id::OriginField));
+    InjectText("10001\t60601\t85\t1200\t");
+  });
+  driver.onScreen([](WindowHandle screen) {
+    EXPECT_EQ(testing::ShownText(screen, screen_id::TotalChargesValue), "$536.64");
+    Command(screen, command::PrintShipment);
+    SetFocus(DialogItem(screen, screen_id::OriginField));
+    InjectKeyPress(key::Escape);  // a new shipment
+    InjectText("08801\t10001\t");
+  });
+  driver.cancelScreen();
+  EXPECT_EQ(sample.run(driver), 0) << sample.diagnostics.str() << testing::SeenWindows(driver);
+  EXPECT_EQ(driver.boxes(), (std::vector<testing::ShownBox>{
+                                {"VORN Warning", "0124 CTY File Has Been Built ", message_box::IconExclamation}}));
+  EXPECT_EQ(shown,
+            (std::vector<int>{command::PrintShipment, command::ExportShipment, command::Settings, command::UseDiscounts,
+                              command::Calculator, command::AutoClear, command::DisplayRates, command::ServiceMap,
+                              command::Website, command::FuelSurchargeWebsite, command::Contents,
+                              command::CarrierWebsite1, command::CarrierWebsite2, command::CarrierWebsite3}));
+  const std::string printout = platform::testing::ReadFileText(sample.work() / "SHIPMENT.PRT");
+  EXPECT_NE(printout.find("        100    NY"), std::string::npos) << printout;
 }
 
 }  // namespace
