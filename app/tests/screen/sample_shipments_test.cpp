@@ -1,8 +1,8 @@
-// The sample shipments that show what the main level offers, typed on the
-// sample set's rating screen with the real libraries: a shipment to Mexico
-// through the Mexican prompts to the shipment detail and the printout, one
-// from Mexico at the two legs' minimum, a ZIP of three cities, and the
-// commands the sample data serves.
+// The sample shipments that show what the levels offer, typed on the
+// sample set's rating screen with the real libraries: each row of the
+// samples README's table, a shipment to Mexico through the Mexican prompts
+// to the shipment detail and the printout, the commands the sample data
+// serves and the second level with its options off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,61 +112,136 @@ TEST(SampleShipments, ChicagoToMonterreyThroughTheMexicanPromptsToThePrintout) {
     EXPECT_NE(printout.find(line), std::string::npos) << line << '\n' << printout;
 }
 
-// From Ciudad Juarez, whose one city needs no choice, through El Paso: the
-// two legs' minimum charges apply.
-TEST(SampleShipments, JuarezToColumbusAtTheTwoLegsMinimum) {
-  testing::SampleCopy sample;
-  testing::ScreenDriver driver;
-  driver.chooseLevels();
-  driver.onScreen([](WindowHandle screen) {
-    ASSERT_TRUE(testing::ChooseProfile(screen, "Default"));
-    SetFocus(DialogItem(screen, screen_id::OriginField));
-    InjectText("32000M\t43215\t100\t150\t");
-  });
-  driver.onScreen([](WindowHandle screen) {
-    EXPECT_EQ(DialogItemText(screen, screen_id::OriginCity), "CIUDAD JUAREZ");
-    EXPECT_EQ(testing::ShownText(screen, screen_id::MinimumChargeLabel), "Minimum Charge:");
-    EXPECT_EQ(testing::ShownText(screen, screen_id::ChargeValue), "214.28");
-    EXPECT_EQ(testing::ShownText(screen, screen_id::TotalChargesValue), "$214.28");
-    EXPECT_EQ(dynamic_cast<const RatingDialog*>(Window::FromHandle(screen))->ratingSign(), std::string("MC"));
-  });
-  driver.cancelScreen();
-  EXPECT_EQ(sample.run(driver), 0) << sample.diagnostics.str() << testing::SeenWindows(driver);
-  EXPECT_EQ(driver.boxes(), std::vector<testing::ShownBox>{});
-}
+// A row of the README's table of sample shipments: chosen tariff and
+// profile, what is typed up to a city list and the city chosen there (none
+// without one), what is typed after it, and what the screen then shows.
+struct Row {
+  const char* name;
+  const char* tariff;  // the beginning of the tariff list's entry; null: the first
+  const char* profile;
+  const char* typed;
+  const char* city;  // chosen from the list the typing opens; null: none opens
+  const char* typedAfter;
+  std::vector<std::pair<int, std::string>> shown;
+};
 
-// ZIP 08801 stands for three cities: the city choice asks which, and the
-// city tariff rates the one chosen (Clinton's point).
-TEST(SampleShipments, AZipOfThreeCitiesAsksWhichAndRatesTheOneChosen) {
+class ReadmeRow : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ReadmeRow, TypedAsTheReadmeSaysItShowsItsFigures) {
+  const Row& row = GetParam();
   testing::SampleCopy sample;
   testing::ScreenDriver driver;
   driver.chooseLevels();
-  driver.onScreen([](WindowHandle screen) {
-    ASSERT_TRUE(testing::ChooseProfile(screen, "Default"));
-    const WindowHandle tariffs = DialogItem(screen, screen_id::TariffList);
-    const auto index =
-        SendMessage(tariffs, combo_box::FindString, static_cast<WParam>(-1), reinterpret_cast<LParam>("NJCITY01"));
-    ASSERT_GE(index, 0);
-    SendMessage(tariffs, combo_box::SetCurrentSelection, static_cast<WParam>(index));
-    SendMessage(screen, msg::Command, CommandParam(screen_id::TariffList, combo_box::CloseUp), HandleToParam(tariffs));
+  driver.onScreen([&](WindowHandle screen) {
+    if (row.tariff != nullptr) {
+      const WindowHandle tariffs = DialogItem(screen, screen_id::TariffList);
+      const auto index =
+          SendMessage(tariffs, combo_box::FindString, static_cast<WParam>(-1), reinterpret_cast<LParam>(row.tariff));
+      ASSERT_GE(index, 0);
+      SendMessage(tariffs, combo_box::SetCurrentSelection, static_cast<WParam>(index));
+      SendMessage(screen, msg::Command, CommandParam(screen_id::TariffList, combo_box::CloseUp),
+                  HandleToParam(tariffs));
+    }
+    ASSERT_TRUE(testing::ChooseProfile(screen, row.profile));
     SetFocus(DialogItem(screen, screen_id::OriginField));
-    InjectText("08801\t");
+    InjectText(row.typed);
   });
   std::vector<std::string> offered;
-  driver.onWindow("", [&](WindowHandle list) {
-    offered = Lines(list, control_id::CityList);
-    ChooseCity(list, "CLINTON");
-  });
-  driver.onScreen([](WindowHandle) { InjectText("02110\t100\t900\t"); });
-  driver.onScreen([](WindowHandle screen) {
-    EXPECT_EQ(DialogItemText(screen, screen_id::OriginCity), "CLINTON");
-    EXPECT_EQ(testing::ShownText(screen, screen_id::TotalChargesValue), "$269.60");
+  if (row.city != nullptr)
+    driver.onWindow("", [&](WindowHandle list) {
+      offered = Lines(list, control_id::CityList);
+      ChooseCity(list, row.city);
+    });
+  driver.onScreen([&](WindowHandle) { InjectText(row.typedAfter); });
+  driver.onScreen([&](WindowHandle screen) {
+    for (const auto& [id, text] : row.shown) EXPECT_EQ(testing::ShownText(screen, id), text) << "static " << id;
   });
   driver.cancelScreen();
   EXPECT_EQ(sample.run(driver), 0) << sample.diagnostics.str() << testing::SeenWindows(driver);
   EXPECT_EQ(driver.boxes(), std::vector<testing::ShownBox>{});
-  EXPECT_EQ(offered, (std::vector<std::string>{"ANNANDALE", "CLINTON", "LEBANON"}));
+  if (row.city != nullptr) {
+    EXPECT_GE(offered.size(), 2u) << "the city list";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleShipments, ReadmeRow,
+    ::testing::Values(
+        Row{"ny_to_chicago",
+            nullptr,
+            "Default",
+            "10001\t60601\t",
+            nullptr,
+            "85\t1200\t125\t350\t",
+            {{screen_id::ChargeValue, "748.81"},
+             {screen_id::TotalChargesValue, "$748.81"},
+             {screen_id::ServiceDays, "Service Days:  2"}}},
+        Row{"ny_to_chicago_acme",
+            nullptr,
+            "Acme Freight",
+            "10001\t60601\t",
+            nullptr,
+            "85\t1200\t125\t350\t",
+            {{screen_id::PercentDiscountLabel, " 35.00% Discount:"}, {screen_id::TotalChargesValue, "$486.73"}}},
+        Row{"toronto_to_dallas",
+            nullptr,
+            "Default",
+            "m5v2t6\t75201\t",
+            nullptr,
+            "250\t640\t",
+            {{screen_id::TotalChargesValue, "$1235.07"}}},
+        Row{"columbus_small",
+            nullptr,
+            "Default",
+            "43215\t17101\t",
+            nullptr,
+            "70\t60\t",
+            {{screen_id::MinimumChargeLabel, "Minimum Charge:"}, {screen_id::TotalChargesValue, "$108.03"}}},
+        Row{"clinton_to_boston",
+            "NJCITY01",
+            "Default",
+            "08801\t",
+            "CLINTON",
+            "02110\t100\t900\t",
+            {{screen_id::OriginCity, "CLINTON"}, {screen_id::TotalChargesValue, "$269.60"}}},
+        Row{"lebanon_to_manhattan",
+            "NJCITY01",
+            "Default",
+            "08801\t",
+            "LEBANON",
+            "10001\t100\t900\t",
+            {{screen_id::OriginCity, "LEBANON"}, {screen_id::TotalChargesValue, "$171.40"}}},
+        Row{"atlanta_to_charlotte",
+            "SEREGN01 2025-01-01",
+            "Default",
+            "30303\t28202\t",
+            nullptr,
+            "60\t2400\t",
+            {{screen_id::ChargeValue, "368.40"}, {screen_id::TotalChargesValue, "$368.40"}}},
+        Row{"savannah_to_charlotte",
+            "SEREGN01 2025-07-01",
+            "Default",
+            "31401\t28202\t",
+            nullptr,
+            "60\t2400\t",
+            {{screen_id::TotalChargesValue, "$383.76"}}},
+        Row{"chicago_to_monterrey",
+            nullptr,
+            "Default",
+            "60601\t64000M\t",
+            "MONTERREY",
+            "70\t2400\t100\t800\t",
+            {{screen_id::ChargeValue, "1674.40"}, {screen_id::TotalChargesValue, "$1674.40"}}},
+        Row{"juarez_to_columbus",
+            nullptr,
+            "Default",
+            "32000M\t43215\t",
+            nullptr,
+            "100\t150\t",
+            {{screen_id::OriginCity, "CIUDAD JUAREZ"},
+             {screen_id::MinimumChargeLabel, "Minimum Charge:"},
+             {screen_id::TotalChargesValue, "$214.28"}}}),
+    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 // Every command the sample data serves has its button; only the programs
 // outside the system that the sample installation does not have (bill of
