@@ -214,6 +214,9 @@ class RatingDialog : public QivDialog, public FieldScreen {
   bool findState(std::size_t end, std::int32_t failure, platform::ui::WindowHandle field);
   bool findDataSetKind();
   bool findBasePoints();
+  // The city list of an end's Mexican point (unless the Mexican City Lookup
+  // chose its city); its service label hidden.
+  void chooseMexicanCity(std::size_t end, const std::string& code);
   // The city list of a U.S. ZIP of an end (the city-choice option), or the
   // city a lookup left pending; the city chosen is the one the end is rated
   // for.

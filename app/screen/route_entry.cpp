@@ -105,20 +105,7 @@ bool RatingDialog::validateOrigin(const std::string& text) {
   ratingCities_[0].clear();
   if (!canadianShortCodeCheck(text, originField_.handle())) return false;
   if (originMexican_) {
-    if (!cityChosen_) {
-      const Rect below = WindowRect(item(screen_id::OriginCity));
-      MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
-                                 MexicanCityListDialog::Mode::MexicanPoint);
-      list.doModal();
-      originCity_ = list.result();
-      originNoCity_ = list.noCityFound();
-      if (list.cityFound()) ratingCities_[0] = originCity_;
-    } else {
-      ratingCities_[0] = originCity_;
-    }
-    SetDialogItemText(handle(), screen_id::OriginCity, originCity_);
-    ShowWindow(item(screen_id::OriginService), ShowCommand::Hide);
-    cityChosen_ = false;
+    chooseMexicanCity(0, text);
   } else if (bind.VerOrigZip(context.data()) == 0) {
     ShowMessage(session(), handle(), MessageType::Warning);
     SendMessage(handle(), session().specialCharMessage, 27, 0);
@@ -135,6 +122,25 @@ bool RatingDialog::validateOrigin(const std::string& text) {
     return verifyDestinationAndRate(context.textAt(fields::kConstantDestinationZip));
   if (context.intAt(fields::kCityChoiceOption) != 0 && IsUsZip(text)) chooseUsCity(0, text);
   return true;
+}
+
+void RatingDialog::chooseMexicanCity(std::size_t end, const std::string& code) {
+  std::string& city = end == 0 ? originCity_ : destinationCity_;
+  const int cityText = end == 0 ? screen_id::OriginCity : screen_id::DestinationCity;
+  if (cityChosen_) {
+    ratingCities_[end] = city;  // the Mexican City Lookup's
+  } else {
+    const Rect below = WindowRect(item(cityText));
+    MexicanCityListDialog list(session(), handle(), code, {below.left, below.bottom},
+                               MexicanCityListDialog::Mode::MexicanPoint);
+    list.doModal();
+    city = list.result();
+    (end == 0 ? originNoCity_ : destinationNoCity_) = list.noCityFound();
+    if (list.cityFound()) ratingCities_[end] = city;
+  }
+  cityChosen_ = false;
+  SetDialogItemText(handle(), cityText, city);
+  ShowWindow(item(end == 0 ? screen_id::OriginService : screen_id::DestinationService), ShowCommand::Hide);
 }
 
 void RatingDialog::chooseUsCity(std::size_t end, const std::string& zip) {
@@ -211,20 +217,7 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
     return false;
   };
   if (destinationMexican_) {
-    if (!cityChosen_) {
-      const Rect below = WindowRect(item(screen_id::DestinationCity));
-      MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
-                                 MexicanCityListDialog::Mode::MexicanPoint);
-      list.doModal();
-      destinationCity_ = list.result();
-      destinationNoCity_ = list.noCityFound();
-      if (list.cityFound()) ratingCities_[1] = destinationCity_;
-    } else {
-      ratingCities_[1] = destinationCity_;
-    }
-    cityChosen_ = false;
-    SetDialogItemText(handle(), screen_id::DestinationCity, destinationCity_);
-    ShowWindow(item(screen_id::DestinationService), ShowCommand::Hide);
+    chooseMexicanCity(1, text);
   } else {
     if (!canadianShortCodeCheck(text, destinationField_.handle())) return false;
     if (bind.VerDestZip(context.data()) == 0) return refuse();
