@@ -244,8 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 // Every command the sample data serves has its button; only the programs
-// outside the system that the sample installation does not have (bill of
-// lading, data maintenance, border-crossing points) are left out. The
+// outside the system that the sample installation does not have (price
+// sheet, bill of lading, data maintenance, border-crossing points) are left
+// out. The
 // service guide names the terminals of a rated lane and their days apart.
 TEST(SampleShipments, TheToolbarShowsWhatTheSampleDataServesAndTheGuideItsTerminals) {
   testing::SampleCopy sample;
@@ -306,7 +307,8 @@ TEST(SampleShipments, TheToolbarShowsWhatTheSampleDataServesAndTheGuideItsTermin
                       command::CarrierWebsite2,
                       command::CarrierWebsite3})
     if (std::find(shown.begin(), shown.end(), command) == shown.end()) hidden.push_back(command);
-  EXPECT_EQ(hidden, (std::vector<int>{command::BillOfLading, command::Maintenance, command::BorderCrossingPoints}));
+  EXPECT_EQ(hidden, (std::vector<int>{command::PriceSheet, command::BillOfLading, command::Maintenance,
+                                      command::BorderCrossingPoints}));
   EXPECT_EQ(originTerminal, "NEW YORK TERMINAL - NYC");
   EXPECT_EQ(destinationCity, "CHICAGO, IL 60638");
 }
