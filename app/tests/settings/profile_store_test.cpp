@@ -14,7 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/kernel/file_faults.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/fault_rounds.h"
 #include "platform/testing/temp_directory.h"
@@ -266,26 +265,36 @@ TEST_F(FailingStoreTest, EachStepOfASaveOrADeleteFailing) {
       before = FilesIn(dir_.path());
     };
   };
-  const int saveSteps = platform::testing::ForEachFailingStep({}, prepare("Beta"), [&](int n) {
-    ProfileStore s = store();
-    const SaveOutcome outcome = SaveProfile(s, false);
-    if (platform::file_faults::Counted() < n) return;
-    const std::string why = "save, step " + std::to_string(n);
-    EXPECT_EQ(outcome, SaveOutcome::Failed) << why;
-    expectNothingChanged(before, why);
-    EXPECT_EQ(currentName(), "Beta");
-  });
+  SaveOutcome saved{};
+  const int saveSteps = platform::testing::ForEachFailingStep(
+      {}, prepare("Beta"),
+      [&] {
+        ProfileStore s = store();
+        saved = SaveProfile(s, false);
+      },
+      [&](int n, bool hit) {
+        if (!hit) return;
+        const std::string why = "save, step " + std::to_string(n);
+        EXPECT_EQ(saved, SaveOutcome::Failed) << why;
+        expectNothingChanged(before, why);
+        EXPECT_EQ(currentName(), "Beta");
+      });
   EXPECT_EQ(saveSteps, 4 + 5 + 2 * 3);  // four records, four lines and the end byte; flushes and renames
 
-  const int deleteSteps = platform::testing::ForEachFailingStep({}, prepare("Gamma"), [&](int n) {
-    ProfileStore s = store();
-    const DeleteOutcome outcome = DeleteProfile(s);
-    if (platform::file_faults::Counted() < n) return;
-    const std::string why = "delete, step " + std::to_string(n);
-    EXPECT_EQ(outcome, DeleteOutcome::Failed) << why;
-    expectNothingChanged(before, why);
-    EXPECT_EQ(currentName(), "Gamma");
-  });
+  DeleteOutcome deleted{};
+  const int deleteSteps = platform::testing::ForEachFailingStep(
+      {}, prepare("Gamma"),
+      [&] {
+        ProfileStore s = store();
+        deleted = DeleteProfile(s);
+      },
+      [&](int n, bool hit) {
+        if (!hit) return;
+        const std::string why = "delete, step " + std::to_string(n);
+        EXPECT_EQ(deleted, DeleteOutcome::Failed) << why;
+        expectNothingChanged(before, why);
+        EXPECT_EQ(currentName(), "Gamma");
+      });
   EXPECT_EQ(deleteSteps, 2 + 3);
 
   expectSaveFails([](ProfileStore& s) { s.postalTableEmpty = true; }, "no postal-prefix table");

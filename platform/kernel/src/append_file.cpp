@@ -75,6 +75,9 @@ class Appender {
     if (!target) return finishWith(AppendStep::Create, errno);
     detail::TemporaryFile temporary(*target, options_.mode);
     if (const int error = temporary.createError()) return finishWith(AppendStep::Create, error);
+    const auto heading =
+        std::span(reinterpret_cast<const std::uint8_t*>(options_.heading.data()), options_.heading.size());
+    if (const int error = detail::WriteWhole(temporary.fd(), heading)) return finishWith(AppendStep::Write, error);
     if (const int error = detail::WriteWhole(temporary.fd(), data_)) return finishWith(AppendStep::Write, error);
     if (const int error = temporary.flushAndClose()) return finishWith(AppendStep::Flush, error);
     const int placed = temporary.placeIfAbsent(*target);

@@ -66,6 +66,8 @@ TEST_F(AppendFile, GoesWholeToTheEndOrOverTheEndMark) {
       {"a mark only file", "\x1A", {.endMark = kMark}, "new\r\n"},
       {"an empty file", "", {.endMark = kMark}, "new\r\n"},
       {"a new file", std::nullopt, {}, "new\r\n"},
+      {"a new file's heading", std::nullopt, {.heading = "head\r\n"}, "head\r\nnew\r\n"},
+      {"no heading for a file there", "", {.heading = "head\r\n"}, "new\r\n"},
       {"below the size to start anew", "01234", {.startAnewFrom = 6}, "01234new\r\n"},
       {"at the size to start anew", "012345", {.startAnewFrom = 6}, "new\r\n"},
   };
@@ -102,12 +104,13 @@ TEST_F(AppendFile, AFailureAtAnyStepIsReportedAndLeavesTheFileAsItWas) {
       {"cuts", file_faults::kCut, EIO, 1},
   };
   for (const Case& c : cases) {
+    AppendResult result;
     const int steps = platform::testing::ForEachFailingStep(
         {.steps = c.steps, .error = c.error}, [&] { start(before); },
-        [&](int n) {
+        [&] { result = AppendToFile(report().string(), "new\r\n", {.endMark = kMark}); },
+        [&](int n, bool hit) {
           SCOPED_TRACE(std::string(c.name) + " " + std::to_string(n));
-          const AppendResult result = AppendToFile(report().string(), "new\r\n", {.endMark = kMark});
-          if (file_faults::Counted() < n) return;
+          if (!hit) return;
           EXPECT_FALSE(result.ok());
           EXPECT_EQ(result.error, c.error);
           EXPECT_TRUE(result.opened());

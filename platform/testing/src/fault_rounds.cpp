@@ -13,17 +13,18 @@
 namespace platform::testing {
 
 int ForEachFailingStep(file_faults::Fault fault, const std::function<void()>& prepare,
-                       const std::function<void(int n)>& write) {
+                       const std::function<void()>& write, const std::function<void(int n, bool hit)>& check) {
   for (int n = 1;; ++n) {
     prepare();
     fault.at = n;
-    bool reached;
+    bool hit;
     {
       file_faults::ScopedFault scoped(fault);
-      write(n);
-      reached = file_faults::Counted() >= n;
+      write();
+      hit = file_faults::Counted() >= n;
     }
-    if (!reached) return n - 1;
+    check(n, hit);
+    if (!hit) return n - 1;
   }
 }
 

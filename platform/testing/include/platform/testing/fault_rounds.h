@@ -10,12 +10,12 @@
 
 namespace platform::testing {
 
-// For n = 1, 2, ...: prepare(), then write(n) with the fault set to hit the
-// n-th counted step (fault.at := n), until a run that does not reach its
-// step. write checks what the writer did; file_faults::Counted() >= n tells
-// it whether the fault was hit. Answers the steps of a whole run.
+// For n = 1, 2, ...: prepare(), then write() with the fault set to hit the
+// n-th counted step (fault.at := n), then check(n, hit) without a fault,
+// hit telling whether the write reached the failing step; until a write
+// that does not reach it. Answers the steps of a whole run.
 int ForEachFailingStep(file_faults::Fault fault, const std::function<void()>& prepare,
-                       const std::function<void(int n)>& write);
+                       const std::function<void()>& write, const std::function<void(int n, bool hit)>& check);
 
 // For n = 1, 2, ...: prepare(), then write() in a child process that is
 // killed at its n-th counted step (of any kind; a write is torn in half
