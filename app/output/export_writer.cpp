@@ -31,10 +31,10 @@ bool WriteExportRecord(QivSession& session, platform::ui::WindowHandle owner) {
   SetExportedDiscount(context);
   const std::optional<std::string> record = commaSeparated ? WriteExportCsvRecord(context) : FixedRecord(context);
   if (!record) return Refuse(session, owner, output_message::kExportFileNotWritten);
-  // The heading starts a comma-separated file made by this record, and only
-  // such a file: one there already (answered 'N' or 'R' but made since, by
-  // a run that ended before its answer was saved, or by another program)
-  // takes no heading between its records.
+  // The heading starts a comma-separated file that this record makes or is
+  // the first of, and only such a file: one holding records already
+  // (answered 'N' or 'R' but made since, by a run that ended before its
+  // answer was saved, or by another program) takes no heading between them.
   const std::string heading = commaSeparated ? WriteExportHeading(session) : std::string();
   const platform::AppendResult written = platform::AppendToFile(name, *record, {.heading = heading});
   if (!written.ok()) {

@@ -75,10 +75,7 @@ class Appender {
     if (!target) return finishWith(AppendStep::Create, errno);
     detail::TemporaryFile temporary(*target, options_.mode);
     if (const int error = temporary.createError()) return finishWith(AppendStep::Create, error);
-    const auto heading =
-        std::span(reinterpret_cast<const std::uint8_t*>(options_.heading.data()), options_.heading.size());
-    if (const int error = detail::WriteWhole(temporary.fd(), heading)) return finishWith(AppendStep::Write, error);
-    if (const int error = detail::WriteWhole(temporary.fd(), data_)) return finishWith(AppendStep::Write, error);
+    if (const int error = writeHeadingAndData(temporary.fd(), 0)) return finishWith(AppendStep::Write, error);
     if (const int error = temporary.flushAndClose()) return finishWith(AppendStep::Flush, error);
     const int placed = temporary.placeIfAbsent(*target);
     if (placed == EEXIST) return false;
@@ -131,7 +128,7 @@ class Appender {
     } else if (const int flushError = Flushed(options_.flush, lockFd)) {
       dropNote();
       finishWith(AppendStep::Flush, flushError);
-    } else if (const int writeError = detail::WriteWhole(file.fd, data_, at)) {
+    } else if (const int writeError = writeHeadingAndData(file.fd, at)) {
       putBack(file.fd, note, AppendStep::Write, writeError);
     } else if (const int dataFlushError = Flushed(options_.flush, file.fd)) {
       putBack(file.fd, note, AppendStep::Flush, dataFlushError);
@@ -144,6 +141,18 @@ class Appender {
   }
 
  private:
+  // Writes the data at offset at, after the heading when the file holds
+  // nothing yet: 0 or errno.
+  int writeHeadingAndData(int fd, std::int64_t at) {
+    if (at == 0 && !options_.heading.empty()) {
+      const auto heading =
+          std::span(reinterpret_cast<const std::uint8_t*>(options_.heading.data()), options_.heading.size());
+      if (const int error = detail::WriteWhole(fd, heading, 0)) return error;
+      at = static_cast<std::int64_t>(heading.size());
+    }
+    return detail::WriteWhole(fd, data_, at);
+  }
+
   bool finishWith(AppendStep step, int error) {
     result_.failedStep = step;
     result_.error = error;

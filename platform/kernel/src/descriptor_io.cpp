@@ -37,6 +37,7 @@ int FlushToDisk(int fd) {
   const int fault = StepFault(file_faults::kFlush);
   if (fault == kEndProcess) EndProcess();
   if (fault != 0) return fault;
+  if (FlushesSkipped()) return 0;
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 

@@ -21,6 +21,8 @@ inline constexpr int kEndProcess = -1;
 int StepFault(file_faults::Step step);
 // Ends the process at once, as a crash would.
 [[noreturn]] void EndProcess();
+// Whether flushes to disk are skipped (file_faults::SkipFlushes).
+bool FlushesSkipped();
 
 // Writes all of data, at the current position or at offset, retrying after
 // interruptions and short writes. 0, or the errno of the write that failed.

@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 struct FaultState {
+  std::atomic<bool> skipFlushes{false};
   std::atomic<bool> active{false};
   std::mutex mutex;
   file_faults::Fault fault;
@@ -46,9 +47,13 @@ int Counted() {
   return s.counted;
 }
 
+void SkipFlushes(bool skip) { State().skipFlushes = skip; }
+
 }  // namespace file_faults
 
 namespace detail {
+
+bool FlushesSkipped() { return State().skipFlushes.load(std::memory_order_relaxed); }
 
 int StepFault(file_faults::Step step) {
   FaultState& s = State();

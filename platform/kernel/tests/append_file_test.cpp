@@ -67,7 +67,8 @@ TEST_F(AppendFile, GoesWholeToTheEndOrOverTheEndMark) {
       {"an empty file", "", {.endMark = kMark}, "new\r\n"},
       {"a new file", std::nullopt, {}, "new\r\n"},
       {"a new file's heading", std::nullopt, {.heading = "head\r\n"}, "head\r\nnew\r\n"},
-      {"no heading for a file there", "", {.heading = "head\r\n"}, "new\r\n"},
+      {"an empty file's heading", "", {.heading = "head\r\n"}, "head\r\nnew\r\n"},
+      {"no heading for a file with records", "old\r\n", {.heading = "head\r\n"}, "old\r\nnew\r\n"},
       {"below the size to start anew", "01234", {.startAnewFrom = 6}, "01234new\r\n"},
       {"at the size to start anew", "012345", {.startAnewFrom = 6}, "new\r\n"},
   };

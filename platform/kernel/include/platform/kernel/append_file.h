@@ -29,9 +29,10 @@ struct AppendOptions {
   // A file that ends in this byte (an end-of-file mark) has it replaced:
   // the data begins where the mark was.
   std::optional<std::uint8_t> endMark = std::nullopt;
-  // A file made anew: its mode, and what goes before the data in it (its
-  // heading), in the same step.
+  // A file made anew: its mode.
   NewFileMode mode = {};
+  // What goes before the data in a file made anew or empty (its heading),
+  // in the same append.
   std::string_view heading = {};
   // Flushed to disk before the append is reported done, so that it outlives
   // a power loss as well as the death of its process. Without, it outlives

@@ -31,6 +31,11 @@ void Clear();
 // The steps counted since the fault was set, the failing ones included.
 int Counted();
 
+// Flushes to disk answer done without flushing, for a process that writes
+// files thousands of times a second and whose files need not outlive a
+// power loss (a fuzzer).
+void SkipFlushes(bool skip);
+
 // Clears the fault when it goes.
 class ScopedFault {
  public:

@@ -47,7 +47,7 @@ void ExpectWholeAfterACrashAtEveryStep(FaultedWriter& writer);
 // random pause of at most longest (QIV_FAULT_ROUNDS rounds when set).
 void ExpectWholeAfterKillsAtRandomMoments(FaultedWriter& writer, int rounds, std::chrono::microseconds longest);
 // All three.
-void ExpectWholeUnderFaults(FaultedWriter& writer, int rounds = 10,
+void ExpectWholeUnderFaults(FaultedWriter& writer, int rounds = 40,
                             std::chrono::microseconds longest = std::chrono::milliseconds(30));
 
 // What writers left in a folder: temporary files, and lock files holding
