@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <signal.h>
 #include <string>
@@ -168,6 +169,24 @@ TEST_F(AppendFile, AnAppendKilledAtAnyStepIsWholeOrAbsentAtTheNextAppend) {
         });
     EXPECT_EQ(steps, flush ? 6 : 3);
   }
+}
+
+// The same with the process killed with SIGKILL at random moments, as a
+// user or the system ends it.
+TEST_F(AppendFile, EightMebibyteAppendsKilledAtRandomMomentsAreWholeOrAbsent) {
+  const std::string big(8 << 20, 'b');
+  platform::testing::KillAtRandomMoments(
+      platform::testing::FaultRounds(6), std::chrono::milliseconds(150), [&] { start("old\x1A"); },
+      [&](int) { AppendToFile(report().string(), big, {.endMark = kMark}); },
+      [&](int round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(AppendToFile(report().string(), "", {.endMark = kMark}).ok());  // as the next append finds it
+        const std::string after = contents();
+        const bool old = after == "old\x1A";
+        EXPECT_TRUE(old || (after.size() - 3) % big.size() == 0) << after.size();
+        EXPECT_EQ(after.find_first_not_of('b', 3), old ? 3 : std::string::npos);
+        expectOnlyTheFileAndItsLock();
+      });
 }
 
 // A note left by a killed append is about its file: a file replaced since
