@@ -265,37 +265,34 @@ TEST_F(FailingStoreTest, EachStepOfASaveOrADeleteFailing) {
       before = FilesIn(dir_.path());
     };
   };
-  SaveOutcome saved{};
-  const int saveSteps = platform::testing::ForEachFailingStep(
-      {}, prepare("Beta"),
-      [&] {
-        ProfileStore s = store();
-        saved = SaveProfile(s, false);
-      },
-      [&](int n, bool hit) {
-        if (!hit) return;
-        const std::string why = "save, step " + std::to_string(n);
-        EXPECT_EQ(saved, SaveOutcome::Failed) << why;
-        expectNothingChanged(before, why);
-        EXPECT_EQ(currentName(), "Beta");
-      });
-  EXPECT_EQ(saveSteps, 4 + 5 + 2 * 3);  // four records, four lines and the end byte; flushes and renames
-
-  DeleteOutcome deleted{};
-  const int deleteSteps = platform::testing::ForEachFailingStep(
-      {}, prepare("Gamma"),
-      [&] {
-        ProfileStore s = store();
-        deleted = DeleteProfile(s);
-      },
-      [&](int n, bool hit) {
-        if (!hit) return;
-        const std::string why = "delete, step " + std::to_string(n);
-        EXPECT_EQ(deleted, DeleteOutcome::Failed) << why;
-        expectNothingChanged(before, why);
-        EXPECT_EQ(currentName(), "Gamma");
-      });
-  EXPECT_EQ(deleteSteps, 2 + 3);
+  const struct {
+    const char* what;
+    const char* current;
+    bool deleting;
+    int steps;
+  } cases[] = {
+      // four records, four lines and the end byte; two flushes and renames
+      {"save", "Beta", false, 4 + 5 + 2 * 3},
+      {"delete", "Gamma", true, 2 + 3},
+  };
+  for (const auto& c : cases) {
+    bool failed = false;
+    const int steps = platform::testing::ForEachFailingStep(
+        {}, prepare(c.current),
+        [&] {
+          ProfileStore s = store();
+          failed =
+              c.deleting ? DeleteProfile(s) == DeleteOutcome::Failed : SaveProfile(s, false) == SaveOutcome::Failed;
+        },
+        [&](int n, bool hit) {
+          if (!hit) return;
+          const std::string why = std::string(c.what) + ", step " + std::to_string(n);
+          EXPECT_TRUE(failed) << why;
+          expectNothingChanged(before, why);
+          EXPECT_EQ(currentName(), c.current);
+        });
+    EXPECT_EQ(steps, c.steps) << c.what;
+  }
 
   expectSaveFails([](ProfileStore& s) { s.postalTableEmpty = true; }, "no postal-prefix table");
 }
