@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 
@@ -12,13 +13,11 @@ void NulsToBlanks(std::span<char> field) { std::replace(field.begin(), field.end
 
 std::optional<std::string_view> NextToken(std::optional<std::string_view>& cursor, std::string_view delimiters) {
   if (!cursor) return std::nullopt;
-  std::string_view text = platform::UntilNul(*cursor);
-  const std::size_t start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos) {
+  std::string_view text = platform::TrimLeading(platform::UntilNul(*cursor), platform::trim::kLineSpace);
+  if (text.empty()) {
     cursor.reset();
     return std::nullopt;
   }
-  text.remove_prefix(start);
   const std::size_t end = text.find_first_of(delimiters);
   if (end == std::string_view::npos) {
     cursor.reset();

@@ -4,6 +4,7 @@
 
 #include "engine_version.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 namespace {

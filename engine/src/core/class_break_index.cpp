@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 

@@ -1,6 +1,7 @@
 #include "datafiles/data_folder.h"
 
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 namespace {
@@ -57,7 +58,7 @@ void DataFolder::endRating() {
 
 std::optional<std::string> DataFolder::find(std::string_view name) {
   if (!refresh()) return std::nullopt;
-  const auto it = names_->find(platform::FoldCase(platform::TrimTrailingBlanks(name)));
+  const auto it = names_->find(platform::LowerCase(platform::TrimTrailing(name, platform::trim::kPadding)));
   if (it == names_->end()) return std::nullopt;
   return it->second;
 }

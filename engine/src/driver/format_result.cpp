@@ -7,6 +7,7 @@
 #include "driver/answer_fields.h"
 #include "engine_state/rating_engine.h"
 #include "errors/engine_error.h"
+#include "platform/kernel/text.h"
 #include "rating/rating.h"
 
 namespace vorn {
@@ -46,8 +47,6 @@ class AnswerWriter {
   ShipmentRecord answer_;
   bool ok_ = true;
 };
-
-std::string_view UntilNul(const char* text, std::size_t n) { return std::string_view(text, strnlen(text, n)); }
 
 }  // namespace
 
@@ -105,7 +104,8 @@ std::int16_t FormatShipmentResult(RatingEngine& engine, Rating& rating, Shipment
     const DetailEntry& line = r.details[static_cast<std::size_t>(n)];
     const std::size_t at = shipment::DetailLine(static_cast<std::size_t>(n)).offset;
     out.textAt(at, shipment::detail::kCode, "02");
-    out.textAt(at, shipment::detail::kClass, UntilNul(line.classText.data(), line.classText.size()));
+    out.textAt(at, shipment::detail::kClass,
+               platform::UntilNul(std::string_view(line.classText.data(), line.classText.size())));
     out.wholeAt(at, shipment::detail::kWeight, line.weight);
     out.centsAt(at, shipment::detail::kRate, line.rate);
     out.centsAt(at, shipment::detail::kCharge, line.charge);

@@ -10,6 +10,7 @@
 #include "formats/efcrec.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 namespace {
@@ -257,7 +258,7 @@ std::int16_t EffectiveTable::loadTariffForEntry(std::size_t position, CurrentTar
   if (read.code != code::kSuccess || !read.record) return code::kCantReadEffectiveFile;  // short read
   const efcrec::Record& record = *read.record;
 
-  const std::string version(platform::TrimTrailingBlanks(record.text(efcrec::kVersion)));
+  const std::string version(platform::TrimTrailing(record.text(efcrec::kVersion), platform::trim::kPadding));
   const int number = RatingVersionNumber(version);
   if (number > engineVersion) return code::kTariffTooNew;
   if (number < 400) return code::kTariffTooOld;

@@ -9,6 +9,7 @@
 #include "platform/kernel/byte_record.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 namespace {
@@ -86,7 +87,7 @@ std::size_t TariffFiles::slot(char letter) { return static_cast<std::size_t>(let
 
 std::shared_ptr<platform::File> TariffFiles::openTariffFile(RatingEngine& engine, char letter,
                                                             const std::string& suffix, std::string_view requestedName) {
-  std::string name(platform::TrimTrailingBlanks(engine.currentTariff.name()));
+  std::string name(platform::TrimTrailing(engine.currentTariff.name(), platform::trim::kPadding));
   if (letter == 'D' && engine.currentTariff.tariffType == 'Y') name = requestedName;
   name = name.substr(0, 8);
   DataFolder& folder = engine.folders.at(engine.dataPath);
@@ -99,7 +100,7 @@ std::shared_ptr<platform::File> TariffFiles::openTariffFile(RatingEngine& engine
 }
 
 std::shared_ptr<platform::File> TariffFiles::openApart(RatingEngine& engine, char letter) {
-  const std::string name(platform::TrimTrailingBlanks(engine.currentTariff.name()).substr(0, 8));
+  const std::string name(platform::TrimTrailing(engine.currentTariff.name(), platform::trim::kPadding).substr(0, 8));
   std::shared_ptr<platform::File> file =
       engine.folders.at(engine.dataPath).open(name + "." + letter + TariffFileSuffix(engine.currentTariff, letter));
   if (file) engine.binaryLog.fileOpened(file->path());

@@ -8,6 +8,7 @@
 
 #include "errors/engine_codes.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 namespace {

@@ -4,13 +4,13 @@
 #include <cctype>
 
 #include "platform/kernel/digits.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ std::optional<std::int64_t> PackedDigitsValue(std::span<const std::uint8_t> pack
 
 std::optional<std::array<std::uint8_t, 3>> PackPostalCode(std::string_view code) {
   if (code.size() < 6) return std::nullopt;
-  const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
+  const char first = platform::UpperCaseLetter(code[0]);
   std::uint32_t value;
   if (IsDigit(first))
     value = static_cast<std::uint32_t>(first - '0');
@@ -88,8 +88,8 @@ std::optional<PackedZip> PackZip(std::string_view code) {
   }
   if (!code.empty() && IsLetter(code[0])) {
     if (code.size() < 3) return std::nullopt;
-    return PackedZip{static_cast<std::uint8_t>(Upper(code[0])), static_cast<std::uint8_t>(code[1]),
-                     static_cast<std::uint8_t>(Upper(code[2]))};
+    return PackedZip{static_cast<std::uint8_t>(platform::UpperCaseLetter(code[0])), static_cast<std::uint8_t>(code[1]),
+                     static_cast<std::uint8_t>(platform::UpperCaseLetter(code[2]))};
   }
   return std::nullopt;
 }
@@ -101,12 +101,14 @@ std::string UnpackZip(std::span<const std::uint8_t, 3> p) {
     for (int i = 0; i < 5; ++i) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + (values[i] % 10));
     return digits;
   }
-  return {Upper(static_cast<char>(p[0])), static_cast<char>(p[1]), Upper(static_cast<char>(p[2]))};
+  return {platform::UpperCaseLetter(static_cast<char>(p[0])), static_cast<char>(p[1]),
+          platform::UpperCaseLetter(static_cast<char>(p[2]))};
 }
 
 std::string ComparableCode(std::string_view code) {
   if (!code.empty() && IsDigit(code[0])) return std::string(code.substr(0, 5));
-  if (!code.empty() && IsLetter(code[0]) && code.size() >= 3) return {Upper(code[0]), code[1], Upper(code[2])};
+  if (!code.empty() && IsLetter(code[0]) && code.size() >= 3)
+    return {platform::UpperCaseLetter(code[0]), code[1], platform::UpperCaseLetter(code[2])};
   return {};
 }
 

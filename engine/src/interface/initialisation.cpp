@@ -1,6 +1,5 @@
 #include "interface/initialisation.h"
 
-#include <cctype>
 #include <string>
 
 #include "common/version_text.h"
@@ -11,6 +10,7 @@
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
 #include "platform/kernel/profile_file.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // A one-character Y/N setting, upper-cased; an empty value counts as 'N'.
 char ReadLetter(const std::string& settings, const char* key) {
   const std::string value = platform::ReadProfileString(settings, "Debug", key, "N", 2);
-  return value.empty() ? 'N' : static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+  return value.empty() ? 'N' : platform::UpperCaseLetter(value[0]);
 }
 
 void LogInitialisation(RatingEngine& engine, std::int16_t result) {
@@ -77,7 +77,7 @@ std::int16_t InitialiseEngine(RatingEngine& engine, const char* dataPath) {
 
 bool ChangeDataPath(RatingEngine& engine, const char* path) {
   if (path == nullptr) return false;
-  const std::string_view trimmed = platform::TrimTrailingBlanks(path);
+  const std::string_view trimmed = platform::TrimTrailing(path, platform::trim::kPadding);
   if (trimmed.empty()) return false;
   engine.dataPath = platform::DriveAndDirectory(trimmed);
   if (engine.debugFlag == 'Y') {

@@ -10,6 +10,7 @@
 #include "common/money_rules.h"
 #include "formats/lane_adjustments.h"
 #include "formats/packed_codes.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 namespace {
@@ -248,8 +249,8 @@ bool PassesStateCheck(const LaneAdjustmentWork& work, const AdjustmentFile& file
   if (!marker) return false;
   const auto holds = [](std::span<const std::uint8_t> entry, const LaneEnd& end) {
     const std::string_view zip(reinterpret_cast<const char*>(entry.data()) + sl::kZip, 5);
-    std::string_view place(reinterpret_cast<const char*>(entry.data()) + sl::kStateCity, sl::kStateCityWidth);
-    place = place.substr(0, place.find_last_not_of(' ') + 1);
+    const std::string_view place = platform::TrimTrailing(
+        std::string_view(reinterpret_cast<const char*>(entry.data()) + sl::kStateCity, sl::kStateCityWidth));
     return (zip == "     " || zip == std::string_view(end.zip.data(), 5)) && !place.empty() &&
            place == std::string_view(end.stateCity.data(), place.size());
   };

@@ -1,6 +1,7 @@
 #include "package/package_request.h"
 
 #include "platform/kernel/digits.h"
+#include "platform/kernel/text.h"
 #include "vorn32/package_records.h"
 
 namespace vorn {
@@ -12,14 +13,8 @@ constexpr std::int64_t kTenThousandths = 10000;
 
 std::string_view Field(std::string_view head, platform::FieldSpan f) { return head.substr(f.offset, f.width); }
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
-
 std::string CodeOrDefault(std::string_view code, std::string_view fallback) {
-  return std::string(Trimmed(code).empty() ? fallback : code);
+  return std::string(platform::Trim(code).empty() ? fallback : code);
 }
 
 std::int64_t RoundedUpPounds(std::int64_t tenThousandths) {
@@ -39,20 +34,21 @@ PackageRequestFields ReadPackageRequestHead(std::string_view head) {
   f.packaging = CodeOrDefault(Field(head, rq::kPackagingCode), kDefaultPackaging);
   f.service = CodeOrDefault(Field(head, rq::kServiceCode), kDefaultService);
   f.surchargeType = head[rq::kSurchargeType.offset];
-  f.surcharge = static_cast<std::int64_t>(platform::ParseDigits(Trimmed(Field(head, rq::kSurcharge))).value_or(0));
+  f.surcharge =
+      static_cast<std::int64_t>(platform::ParseDigits(platform::Trim(Field(head, rq::kSurcharge))).value_or(0));
   f.tier = head[rq::kTier.offset];
   f.packageCountText = std::string(Field(head, rq::kNumberPackages));
   return f;
 }
 
 std::optional<int> ReadPackageCount(std::string_view text) {
-  const std::optional<std::uint64_t> count = platform::ParseDigits(Trimmed(text));
+  const std::optional<std::uint64_t> count = platform::ParseDigits(platform::Trim(text));
   if (!count || *count < 1 || *count > rq::kMostPackages) return std::nullopt;
   return static_cast<int>(*count);
 }
 
 std::optional<PackageWeight> ReadPackageWeight(std::string_view field) {
-  const std::string_view text = Trimmed(field);
+  const std::string_view text = platform::Trim(field);
   const platform::DecimalPrefix number = platform::LeadingDecimal(text, 4);
   if (number.length == 0 || number.length != text.size() || number.value == 0) return std::nullopt;
   const auto tenThousandths = static_cast<std::int64_t>(number.value);

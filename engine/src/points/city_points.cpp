@@ -12,6 +12,7 @@
 #include "formats/packed_codes.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 #include "points/candidates.h"
 #include "rating/rating.h"
 
@@ -29,7 +30,7 @@ std::string_view Chars(std::span<const std::uint8_t> bytes, platform::FieldSpan 
 // The tariff's city file, or null when the tariff has none.
 const platform::File* OpenCityFile(RatingEngine& engine) {
   if (engine.files.open(engine, 'E') == 0) return engine.files.file('E');
-  const std::string name(platform::TrimTrailingBlanks(engine.currentTariff.name()).substr(0, 8));
+  const std::string name(platform::TrimTrailing(engine.currentTariff.name(), platform::trim::kPadding).substr(0, 8));
   if (engine.folders.at(engine.dataPath).find(name + ".E" + TariffFileSuffix(engine.currentTariff, 'E')))
     Raise(code::kCantOpenCityFile);
   return nullptr;

@@ -14,6 +14,7 @@
 #include "formats/packed_codes.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "rates/rate_log_kinds.h"
 #include "rating/rating.h"
 
@@ -245,7 +246,7 @@ void ApplyLetteredCode(RatingEngine& engine, Rating& rating, char letter) {
   const std::string_view number = rating.tables.key.view().substr(RateRecordKey::kRateBasisNumber.offset +
                                                                   (engine.currentTariff.tariffType == 'J' ? 1 : 0));
   auto fits = [&](std::size_t j) {
-    const std::string_view prefix = platform::TrimTrailingBlanks(table.code(j));
+    const std::string_view prefix = platform::TrimTrailing(table.code(j), platform::trim::kPadding);
     return prefix.size() <= number.size() && prefix <= number.substr(0, prefix.size());
   };
   while (i + 1 < LetteredCodeTable::kEntries && table.letter(i + 1) == letter && fits(i + 1)) ++i;

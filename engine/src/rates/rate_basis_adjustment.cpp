@@ -13,6 +13,7 @@
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 #include "rating/rating.h"
 
 namespace vorn {
@@ -71,7 +72,7 @@ std::uint32_t AddOnsOf(const platform::File& file, std::string_view code, char e
 }
 
 std::shared_ptr<platform::File> OpenSecondAddOnFile(RatingEngine& engine) {
-  const std::string name(platform::TrimTrailingBlanks(engine.currentTariff.name()).substr(0, 8));
+  const std::string name(platform::TrimTrailing(engine.currentTariff.name(), platform::trim::kPadding).substr(0, 8));
   std::shared_ptr<platform::File> file =
       engine.folders.at(engine.dataPath).open(name + ".H" + TariffFileSuffix(engine.currentTariff, 'H'));
   if (file) engine.binaryLog.fileOpened(file->path());

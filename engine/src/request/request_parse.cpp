@@ -6,6 +6,7 @@
 
 #include "errors/engine_error.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 namespace {
@@ -50,7 +51,7 @@ std::int16_t ParseShipDate(ShipmentRecord& record, ParsedRequest& request) {
 }  // namespace
 
 bool IsMexicanCode(std::span<const char, 6> code) {
-  return !IsLetter(code[0]) && std::toupper(static_cast<unsigned char>(code[5])) == 'M';
+  return !IsLetter(code[0]) && platform::UpperCaseLetter(code[5]) == 'M';
 }
 
 std::int16_t ParseRequestHeader(ShipmentRecord& record, ParsedRequest& request) {

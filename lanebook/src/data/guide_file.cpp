@@ -8,6 +8,7 @@
 #include "data/statuses.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace lanebook {
 namespace {
@@ -101,15 +102,8 @@ bool Consistent(const GuideData& d) {
 
 }  // namespace
 
-std::string TrimmedCode(std::string_view field) {
-  constexpr std::string_view kPadding(" \0", 2);
-  const std::size_t first = field.find_first_not_of(kPadding);
-  if (first == std::string_view::npos) return {};
-  return std::string(field.substr(first, field.find_last_not_of(kPadding) + 1 - first));
-}
-
 std::optional<std::string> PointKey(std::string_view code) {
-  const std::string trimmed = TrimmedCode(code);
+  const std::string trimmed(platform::Trim(code, platform::trim::kBlanksAndNuls));
   if (trimmed.size() >= 5 && std::all_of(trimmed.begin(), trimmed.begin() + 5, platform::IsDecimalDigit)) {
     if (trimmed.size() > 5 && (trimmed[5] == 'M' || trimmed[5] == 'm')) return std::nullopt;
     if (trimmed.size() > 5 && platform::IsDecimalDigit(trimmed[5])) return std::nullopt;
@@ -118,8 +112,7 @@ std::optional<std::string> PointKey(std::string_view code) {
   if (trimmed.size() >= 3 && std::isalpha(static_cast<unsigned char>(trimmed[0])) &&
       platform::IsDecimalDigit(trimmed[1]) && std::isalpha(static_cast<unsigned char>(trimmed[2]))) {
     std::string key = trimmed.substr(0, 3);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
+    return platform::UpperCase(key);
   }
   return std::nullopt;
 }
@@ -196,14 +189,14 @@ std::variant<GuideData, int> ParseGuideFile(std::string_view text, std::string_v
   if (needed > text.size()) return code::kGuideCantReadLibraryData;
 
   auto code = [](std::string_view line, FieldSpan f, std::size_t least, std::string& out) {
-    out = TrimmedCode(Field(line, f));
+    out = std::string(platform::Trim(Field(line, f), platform::trim::kBlanksAndNuls));
     return out.size() >= least && out.find_first_of(std::string_view(" \0", 2)) == std::string::npos;
   };
   int refused =
       ReadGroup(reader, *counts[0], 'C', gf::carrier::kSize, data.carriers, [&](std::string_view l, Carrier& c) {
         const std::string_view type = Field(l, gf::carrier::kType);
         c.type = type == "LTL" ? "LTL" : type == "TL " ? "TL" : "";
-        c.name = TrimmedCode(Field(l, gf::carrier::kName));
+        c.name = std::string(platform::Trim(Field(l, gf::carrier::kName), platform::trim::kBlanksAndNuls));
         return code(l, gf::carrier::kCode, 1, c.code) && !c.type.empty();
       });
   if (refused == 0)

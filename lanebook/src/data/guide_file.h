@@ -175,10 +175,6 @@ std::optional<std::string> PointKey(std::string_view code);
 // short, 1011 for data expired before today, CCYYMMDD).
 std::variant<GuideData, int> ParseGuideFile(std::string_view text, std::string_view today);
 
-// A code or text as a fixed field holds it: the blanks and NULs around it
-// are not part of it.
-std::string TrimmedCode(std::string_view field);
-
 // Today's date, CCYYMMDD, in local time.
 std::string Today();
 

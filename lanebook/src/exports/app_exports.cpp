@@ -12,6 +12,7 @@
 #include "exports/export.h"
 #include "lanebook/app_form.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "service/service_lookup.h"
 
 namespace lanebook {
@@ -88,7 +89,7 @@ void PutNumber(af::BlockView& block, platform::FieldSpan field, int value) {
 }
 
 std::optional<CarrierMode> ModeOf(std::string_view serviceType) {
-  const std::string type = TrimmedCode(serviceType);
+  const std::string type(platform::Trim(serviceType, platform::trim::kBlanksAndNuls));
   if (type == "LTL") return CarrierMode::Ltl;
   if (type == "TL") return CarrierMode::Tl;
   return std::nullopt;
@@ -146,7 +147,8 @@ LANEBOOK_EXPORT std::uint8_t Lanebook_GetServGuideData(char* bytes, std::int32_t
     if (const int* refused = std::get_if<int>(&service)) return Answer(block, *refused);
     const LaneService& s = std::get<LaneService>(service);
     PutNumber(block, af::kDays, s.days);
-    block.setText(af::kCarrierAnswered, TrimmedCode(block.text(af::kCarrier)), '\0');
+    block.setText(af::kCarrierAnswered,
+                  std::string(platform::Trim(block.text(af::kCarrier), platform::trim::kBlanksAndNuls)), '\0');
     block.setChar(af::kOriginLetter.offset, s.originLetter);
     block.setChar(af::kDestinationLetter.offset, s.destinationLetter);
     PutNumber(block, af::kDaysText, s.days);
@@ -179,10 +181,11 @@ LANEBOOK_EXPORT std::uint8_t Lanebook_GetTermToTermDays(char* bytes, std::int32_
     af::BlockView(bytes).fill(af::kDaysText, '\0');
   }
   return WithGuide(bytes, handle, [](af::BlockView& block, const GuideData& data) {
-    const std::string carrier = TrimmedCode(block.text(af::kCarrier));
+    const std::string carrier(platform::Trim(block.text(af::kCarrier), platform::trim::kBlanksAndNuls));
     if (data.carrier(carrier) == nullptr) return Answer(block, code::kGuideInvalidScacCarrierType);
-    const std::optional<int> days = data.daysBetween(carrier, TrimmedCode(block.text(af::kOriginTerminal)),
-                                                     TrimmedCode(block.text(af::kDestinationTerminal)));
+    const std::optional<int> days =
+        data.daysBetween(carrier, platform::Trim(block.text(af::kOriginTerminal), platform::trim::kBlanksAndNuls),
+                         platform::Trim(block.text(af::kDestinationTerminal), platform::trim::kBlanksAndNuls));
     if (!days) return Answer(block, code::kGuideNoTerminalToTerminal);
     PutNumber(block, af::kDays, *days);
     PutNumber(block, af::kDaysText, *days);

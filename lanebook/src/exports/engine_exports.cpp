@@ -13,6 +13,7 @@
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/module_loader.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 #include "platform/kernel/thread_slot.h"
 #include "service/service_lookup.h"
 
@@ -79,7 +80,8 @@ std::uint8_t Answer(char* statusField, int status) {
 // A folder as a record holds it: up to its first NUL, without trailing
 // blanks; empty: the library's own folder.
 std::string FolderIn(const char* field, std::size_t width) {
-  std::string folder(platform::TrimTrailingBlanks(platform::UntilNul(std::string_view(field, width))));
+  std::string folder(
+      platform::TrimTrailing(platform::UntilNul(std::string_view(field, width)), platform::trim::kPadding));
   if (folder.empty())
     folder = platform::DriveAndDirectory(platform::ModulePathOf(reinterpret_cast<const void*>(&Threads)));
   return folder;
@@ -212,7 +214,8 @@ LANEBOOK_EXPORT std::uint8_t Lanebook_GetCarriers(char* status, char* record) {
   return ListCall(status, record, c::kEntriesAt, [&](std::span<char> r) -> int {
     const std::variant<const GuideData*, int> guide = ThreadData();
     if (const int* refused = std::get_if<int>(&guide)) return *refused;
-    const std::string wanted = TrimmedCode(std::string_view(r.data() + c::kTypeWanted.offset, c::kTypeWanted.width));
+    const std::string wanted(platform::Trim(std::string_view(r.data() + c::kTypeWanted.offset, c::kTypeWanted.width),
+                                            platform::trim::kBlanksAndNuls));
     if (!wanted.empty() && wanted != "LTL" && wanted != "TL") return code::kGuideInvalidCarrierType;
     std::vector<const Carrier*> listed;
     for (const Carrier& carrier : std::get<const GuideData*>(guide)->carriers)
@@ -232,7 +235,8 @@ LANEBOOK_EXPORT std::uint8_t Lanebook_GetTerminals(char* status, char* record) {
     const std::variant<const GuideData*, int> guide = ThreadData();
     if (const int* refused = std::get_if<int>(&guide)) return *refused;
     const GuideData& data = *std::get<const GuideData*>(guide);
-    const std::string carrier = TrimmedCode(std::string_view(r.data() + t::kCarrier.offset, t::kCarrier.width));
+    const std::string carrier(platform::Trim(std::string_view(r.data() + t::kCarrier.offset, t::kCarrier.width),
+                                             platform::trim::kBlanksAndNuls));
     if (data.carrier(carrier) == nullptr) return code::kGuideInvalidScacCarrierType;
     const std::vector<const Terminal*> listed = data.terminalsOf(carrier);
     WriteList(r, t::kEntriesAt, t::kEntrySize, listed.size(), [&](std::size_t i, std::span<char> entry) {
@@ -249,7 +253,9 @@ LANEBOOK_EXPORT std::uint8_t Lanebook_GetTermToTermDays(char* status, char* reco
     const std::variant<const GuideData*, int> guide = ThreadData();
     if (const int* refused = std::get_if<int>(&guide)) return *refused;
     const GuideData& data = *std::get<const GuideData*>(guide);
-    auto field = [&](platform::FieldSpan f) { return TrimmedCode(std::string_view(record + f.offset, f.width)); };
+    auto field = [&](platform::FieldSpan f) {
+      return std::string(platform::Trim(std::string_view(record + f.offset, f.width), platform::trim::kBlanksAndNuls));
+    };
     const std::string carrier = field(d::kCarrier);
     if (data.carrier(carrier) == nullptr) return code::kGuideInvalidScacCarrierType;
     const std::optional<int> days =

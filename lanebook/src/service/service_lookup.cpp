@@ -1,6 +1,7 @@
 #include "service/service_lookup.h"
 
 #include "data/statuses.h"
+#include "platform/kernel/text.h"
 
 namespace lanebook {
 namespace {
@@ -23,7 +24,7 @@ const ServedRange* RangeOf(const GuideData& data, std::string_view carrier, std:
 
 std::variant<LaneService, int> AskLaneService(const GuideData& data, std::string_view carrierCode, CarrierMode mode,
                                               std::string_view origin, std::string_view destination) {
-  const std::string code = TrimmedCode(carrierCode);
+  const std::string code(platform::Trim(carrierCode, platform::trim::kBlanksAndNuls));
   const Carrier* carrier = data.carrier(code);
   if (carrier == nullptr) return code::kGuideInvalidScacCarrierType;
   if (!ModeAllows(mode, *carrier)) return code::kGuideCarrierUnavailable;
@@ -39,9 +40,9 @@ std::variant<LaneService, int> AskLaneService(const GuideData& data, std::string
 
 std::variant<const Terminal*, int> TerminalServing(const GuideData& data, std::string_view carrierCode,
                                                    std::string_view code) {
-  const std::string carrier = TrimmedCode(carrierCode);
+  const std::string carrier(platform::Trim(carrierCode, platform::trim::kBlanksAndNuls));
   if (data.carrier(carrier) == nullptr) return code::kGuideInvalidScacCarrierType;
-  const std::string asked = TrimmedCode(code);
+  const std::string asked(platform::Trim(code, platform::trim::kBlanksAndNuls));
   if (asked.size() == 3)
     if (const Terminal* terminal = data.terminal(carrier, asked)) return terminal;
   if (const ServedRange* range = RangeOf(data, carrier, asked)) return data.terminal(carrier, range->terminal);

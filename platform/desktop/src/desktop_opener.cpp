@@ -1,10 +1,10 @@
 #include <cerrno>
 #include <filesystem>
-#include <strings.h>
 
 #include "platform/desktop/opener.h"
 #include "platform/kernel/path.h"
 #include "platform/kernel/process.h"
+#include "platform/kernel/text.h"
 
 namespace platform::desktop {
 namespace {
@@ -22,13 +22,6 @@ DesktopResult ResultOf(const ProcessEnd& end) {
   return {.outcome = outcome, .code = code, .program = kOpenerProgram};
 }
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 }  // namespace
 
 DesktopOpener::DesktopOpener(DesktopOpenerOptions options) : options_(std::move(options)) {}
@@ -43,10 +36,9 @@ DesktopResult DesktopOpener::openDocument(std::string_view path) {
 }
 
 DesktopResult DesktopOpener::openAddress(std::string_view address) {
-  const std::string_view trimmed = Trimmed(address);
+  const std::string_view trimmed = Trim(address, trim::kLineSpace);
   if (trimmed.empty()) return {.outcome = DesktopOutcome::Failed, .code = EINVAL};
-  if (trimmed.size() > 4 && ::strncasecmp(trimmed.data(), "www.", 4) == 0)
-    return open("http://" + std::string(trimmed));
+  if (trimmed.size() > 4 && StartsWithIgnoringCase(trimmed, "www.")) return open("http://" + std::string(trimmed));
   return open(std::string(trimmed));
 }
 

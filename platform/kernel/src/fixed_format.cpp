@@ -8,6 +8,7 @@
 
 #include "exact_decimal.h"
 #include "platform/kernel/digits.h"
+#include "platform/kernel/text.h"
 
 namespace platform {
 namespace {
@@ -198,18 +199,6 @@ std::optional<std::string_view> FieldScanner::chars(std::size_t width) {
 std::int32_t FieldToInteger(std::string_view field) {
   field = UntilNul(field.substr(0, std::min<std::size_t>(field.size(), 28)));
   return static_cast<std::int32_t>(LeadingInteger(field, std::numeric_limits<std::int32_t>::max()).value);
-}
-
-std::string_view TrimTrailingBlanks(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\0')) text.remove_suffix(1);
-  return text;
-}
-
-std::string_view UntilNul(std::string_view field) {
-  // Fields are short: a plain scan costs less than a call to the library's.
-  std::size_t length = 0;
-  while (length < field.size() && field[length] != '\0') ++length;
-  return std::string_view(field.data(), length);
 }
 
 }  // namespace platform

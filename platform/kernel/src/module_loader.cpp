@@ -3,20 +3,15 @@
 #include <dlfcn.h>
 #include <limits.h>
 #include <stdlib.h>
-#include <strings.h>
 #include <utility>
 
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 
 namespace platform {
 namespace {
 
 thread_local std::string tLastError;
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() &&
-         ::strncasecmp(text.data() + text.size() - suffix.size(), suffix.data(), suffix.size()) == 0;
-}
 
 }  // namespace
 

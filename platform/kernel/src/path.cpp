@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace platform {
 namespace {
@@ -19,11 +19,6 @@ namespace {
 bool Exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
-}
-
-std::string_view TrimComponent(std::string_view component) {
-  while (!component.empty() && component.back() == ' ') component.remove_suffix(1);
-  return component;
 }
 
 // The names of one directory, by their case-folded spelling (the first
@@ -59,7 +54,7 @@ std::optional<std::unordered_map<std::string, std::string>> ReadNames(const std:
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.empty() ? "." : directory.c_str()), ::closedir);
   if (dir == nullptr) return std::nullopt;
   std::unordered_map<std::string, std::string> names;
-  while (dirent* entry = ::readdir(dir.get())) names.try_emplace(FoldCase(entry->d_name), entry->d_name);
+  while (dirent* entry = ::readdir(dir.get())) names.try_emplace(LowerCase(entry->d_name), entry->d_name);
   return names;
 }
 
@@ -79,7 +74,7 @@ class ListingCache {
   // The entry of directory whose name equals name without regard to case;
   // st is the directory's state, taken by the caller.
   std::optional<std::string> find(const std::string& directory, const struct stat& st, std::string_view name) {
-    const std::string folded = FoldCase(name);
+    const std::string folded = LowerCase(name);
     {
       std::lock_guard lock(mutex_);
       auto it = listings_.find(directory);
@@ -133,13 +128,6 @@ std::optional<std::string> FindEntryIgnoringCase(const std::string& directory, s
 }
 
 }  // namespace
-
-std::string FoldCase(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return folded;
-}
 
 std::optional<FolderStamp> StampFolder(const std::string& directory) {
   struct stat st;
@@ -200,7 +188,7 @@ PathParts SplitPath(std::string_view path) {
 }
 
 std::string DriveAndDirectory(std::string_view path) {
-  const PathParts parts = SplitPath(TrimTrailingBlanks(path));
+  const PathParts parts = SplitPath(TrimTrailing(path, trim::kPadding));
   return WithTrailingSeparator(parts.drive + parts.directory);
 }
 
@@ -217,7 +205,7 @@ std::string NativePath(std::string_view path) {
   while (start <= path.size()) {
     std::size_t end = start;
     while (end < path.size() && !IsPathSeparator(path[end])) ++end;
-    out += TrimComponent(path.substr(start, end - start));
+    out += TrimTrailing(path.substr(start, end - start));
     if (end == path.size()) break;
     out.push_back('/');
     start = end + 1;

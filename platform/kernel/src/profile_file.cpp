@@ -1,25 +1,14 @@
 #include "platform/kernel/profile_file.h"
 
-#include <cctype>
 #include <cstdint>
 #include <limits>
-#include <strings.h>
 
 #include "platform/kernel/file.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 
 namespace platform {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 std::optional<std::string> FindValue(std::string_view file, std::string_view section, std::string_view key) {
   std::optional<std::vector<std::uint8_t>> content = ReadWholeFile(ProfileFilePath(file));
@@ -27,19 +16,20 @@ std::optional<std::string> FindValue(std::string_view file, std::string_view sec
   std::string_view text(reinterpret_cast<const char*>(content->data()), content->size());
   bool inSection = false;
   for (std::string_view raw : SplitLines(text)) {
-    std::string_view line = Trim(raw);
+    std::string_view line = Trim(raw, trim::kWhiteSpace);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       const std::size_t close = line.find(']');
       if (close == std::string_view::npos) continue;
-      inSection = EqualsIgnoringCase(Trim(line.substr(1, close - 1)), Trim(section));
+      inSection =
+          EqualsIgnoringCase(Trim(line.substr(1, close - 1), trim::kWhiteSpace), Trim(section, trim::kWhiteSpace));
       continue;
     }
     if (!inSection) continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) continue;
-    if (!EqualsIgnoringCase(Trim(line.substr(0, equals)), Trim(key))) continue;
-    std::string_view value = Trim(line.substr(equals + 1));
+    if (!EqualsIgnoringCase(Trim(line.substr(0, equals), trim::kWhiteSpace), Trim(key, trim::kWhiteSpace))) continue;
+    std::string_view value = Trim(line.substr(equals + 1), trim::kWhiteSpace);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
       value = value.substr(1, value.size() - 2);
     return std::string(value);

@@ -277,11 +277,5 @@ TEST(FixedFormat, PaddedTextWidensAndCutsAsPrintfDoes) {
   }
 }
 
-TEST(FixedFormat, TrimAndNulHelpers) {
-  EXPECT_EQ(TrimTrailingBlanks(std::string_view("ab \t\0 ", 6)), "ab");
-  EXPECT_EQ(UntilNul(std::string_view("ab\0cd", 5)), "ab");
-  EXPECT_EQ(UntilNul("abc"), "abc");
-}
-
 }  // namespace
 }  // namespace platform

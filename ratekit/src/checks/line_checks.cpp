@@ -6,6 +6,7 @@
 #include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace ratekit {
 namespace {

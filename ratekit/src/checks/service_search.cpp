@@ -10,6 +10,7 @@
 #include "context/token_table.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "tables/service_files.h"
 
 namespace ratekit {
@@ -48,14 +49,6 @@ bool InListedRange(const RatingContextView& record, const std::uint8_t* header, 
   return false;
 }
 
-int CompareIgnoringCase(std::string_view a, std::string_view b) {
-  for (std::size_t i = 0; i < kKeyWidth; ++i) {
-    const int x = std::toupper(static_cast<unsigned char>(a[i])), y = std::toupper(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return 0;
-}
-
 }  // namespace
 
 std::optional<bool> ServedDirectlyByRanges(const RatingContextView& record, std::string_view code) {
@@ -68,7 +61,7 @@ std::optional<bool> ServedDirectlyByRanges(const RatingContextView& record, std:
 }
 
 std::optional<bool> InPostalRange(const RatingContextView& record, std::string_view code) {
-  const std::string_view text = platform::TrimTrailingBlanks(platform::UntilNul(code));
+  const std::string_view text = platform::TrimTrailing(platform::UntilNul(code), platform::trim::kPadding);
   std::string key =
       text.size() == 3 ? std::string(text) + "0A" : std::string(code.substr(0, std::min(code.size(), kKeyWidth)));
   key.resize(kKeyWidth, '\0');
@@ -83,7 +76,7 @@ std::optional<bool> InPostalRange(const RatingContextView& record, std::string_v
         static_cast<std::ptrdiff_t>(r.size()))
       return false;
     const std::string_view bytes(reinterpret_cast<const char*>(r.data()), r.size());
-    const int order = CompareIgnoringCase(bytes.substr(0, kKeyWidth), key);
+    const int order = platform::CompareIgnoringCase(bytes.substr(0, kKeyWidth), key);
     if (order > 0) {
       high = mid - 1;
     } else if (order == 0) {

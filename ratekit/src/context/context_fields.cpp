@@ -1,6 +1,7 @@
 #include "context/context_fields.h"
 
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace ratekit {
 
@@ -9,7 +10,8 @@ std::string DataDirectory(const RatingContextView& record) {
 }
 
 std::string DataSetFilePath(const RatingContextView& record, std::string_view extension) {
-  const std::string_view base = platform::TrimTrailingBlanks(platform::UntilNul(record.text(context::kTariffBaseName)));
+  const std::string_view base =
+      platform::TrimTrailing(platform::UntilNul(record.text(context::kTariffBaseName)), platform::trim::kPadding);
   return DataDirectory(record) + std::string(base) + std::string(extension);
 }
 

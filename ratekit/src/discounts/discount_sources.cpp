@@ -8,6 +8,7 @@
 #include "context/context_fields.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace ratekit {
 namespace {

@@ -4,6 +4,7 @@
 #include "discounts/discount_sources.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace ratekit {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "exports/export.h"
 #include "messages/message_boxes.h"
+#include "platform/kernel/text.h"
 #include "ratekit/ratekit32.h"
 #include "utilities/text_utilities.h"
 
@@ -31,13 +32,17 @@ RATEKIT_EXPORT int question(const char* text, const char* caption, int code, voi
 
 RATEKIT_EXPORT double rndoff(float x, int n) { return RoundHalfUp51(x, n); }
 
+// White space of the C locale removed in place, at the end or at the start
+// (the rest moved to the front).
 RATEKIT_EXPORT char* strtrim(char* s) {
-  if (s != nullptr) TrimTrailingSpace(s);
+  if (s != nullptr) s[platform::TrimTrailing(s, platform::trim::kWhiteSpace).size()] = '\0';
   return s;
 }
 
 RATEKIT_EXPORT char* strltrim(char* s) {
-  if (s != nullptr) TrimLeadingSpace(s);
+  if (s == nullptr) return s;
+  const std::string_view rest = platform::TrimLeading(s, platform::trim::kWhiteSpace);
+  std::memmove(s, rest.data(), rest.size() + 1);
   return s;
 }
 

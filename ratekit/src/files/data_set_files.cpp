@@ -10,6 +10,7 @@
 #include "platform/kernel/file.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 
 namespace ratekit {
 namespace {
@@ -29,7 +30,8 @@ std::string StartupDirectory(const RatingContextView& record) {
 }
 
 std::string DataSetFileName(const RatingContextView& record, std::string_view extension) {
-  const std::string_view base = platform::TrimTrailingBlanks(platform::UntilNul(record.text(context::kTariffBaseName)));
+  const std::string_view base =
+      platform::TrimTrailing(platform::UntilNul(record.text(context::kTariffBaseName)), platform::trim::kPadding);
   return std::string(base) + std::string(extension);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/module_loader.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 
 namespace ratekit {
 namespace {

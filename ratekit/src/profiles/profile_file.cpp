@@ -13,6 +13,7 @@
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
 #include "platform/kernel/replace_file.h"
+#include "platform/kernel/text.h"
 #include "profiles/profile_settings.h"
 
 namespace ratekit {

@@ -10,6 +10,7 @@
 #include "platform/kernel/file.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 #include "tables/record_tables.h"
 #include "tables/state_tables.h"
 

@@ -1,6 +1,7 @@
 #include "rating/answer_text.h"
 
 #include "platform/kernel/digits.h"
+#include "platform/kernel/text.h"
 
 namespace ratekit {
 namespace {
@@ -11,8 +12,7 @@ constexpr std::uint64_t kCentsLimit = 9'999'999'999;
 }  // namespace
 
 std::int64_t AnswerCents(std::string_view field) {
-  const std::size_t start = std::min(field.size(), field.find_first_not_of(' '));
-  return static_cast<std::int64_t>(platform::LeadingDecimal(field.substr(start), 2, kCentsLimit).value);
+  return static_cast<std::int64_t>(platform::LeadingDecimal(platform::TrimLeading(field), 2, kCentsLimit).value);
 }
 
 std::int64_t AnswerWhole(std::string_view field) { return platform::LeadingInteger(field, kCentsLimit).value; }

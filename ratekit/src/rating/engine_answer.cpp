@@ -10,6 +10,7 @@
 #include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "rating/default_tables.h"
 #include "vorn32/city_candidates.h"
 
@@ -46,7 +47,8 @@ std::string EngineMessage(const EngineConnection& engine, std::string_view code)
 }
 
 bool PointCodeEmpty(const RatingContextView& record, std::size_t point) {
-  return platform::TrimTrailingBlanks(platform::UntilNul(record.text(shipment_point::Of(point, shipment_point::kCode))))
+  return platform::TrimTrailing(platform::UntilNul(record.text(shipment_point::Of(point, shipment_point::kCode))),
+                                platform::trim::kPadding)
       .empty();
 }
 

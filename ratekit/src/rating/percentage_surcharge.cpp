@@ -7,6 +7,7 @@
 #include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "rating/answer_text.h"
 #include "utilities/text_utilities.h"
 

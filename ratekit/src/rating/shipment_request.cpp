@@ -11,6 +11,7 @@
 #include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "tables/lane_tariff_tables.h"
 
 namespace ratekit {

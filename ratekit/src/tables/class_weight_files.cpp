@@ -10,6 +10,7 @@
 #include "platform/kernel/digits.h"
 #include "platform/kernel/file.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace ratekit {
 namespace {

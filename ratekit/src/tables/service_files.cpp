@@ -9,6 +9,7 @@
 #include "files/data_set_files.h"
 #include "messages/message_numbers.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace ratekit {
 namespace {

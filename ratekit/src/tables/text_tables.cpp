@@ -13,6 +13,7 @@
 #include "platform/kernel/file.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 
 namespace ratekit {
 namespace {

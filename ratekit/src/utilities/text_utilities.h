@@ -1,6 +1,6 @@
 // The small text, number and file-name helpers Ratekit32 exports for the
-// program: money rounding, trimming in place, forcing a file name's
-// extension and the file name of a path.
+// program: money rounding, forcing a file name's extension and the file
+// name of a path (trimming is platform/kernel's, text.h).
 #pragma once
 
 #include <string>
@@ -10,11 +10,6 @@ namespace ratekit {
 
 // floor(x x 10^n + 0.51) / 10^n, with x widened from single precision.
 double RoundHalfUp51(float x, int n);
-
-// Trailing (TrimTrailingSpace) or leading (TrimLeadingSpace) white space of
-// the C locale (blank, tab, CR, LF, VT, FF) removed in place.
-void TrimTrailingSpace(char* s);
-void TrimLeadingSpace(char* s);
 
 // The longest name a file-name helper works on (its 260-byte buffer).
 inline constexpr std::size_t kMaxFileName = 259;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/kernel/text.h"
+
 namespace rate_tool {
 namespace {
 
@@ -17,11 +19,6 @@ std::string Number(std::string_view text) {
   if (start == std::string_view::npos) return "0";
   if (text[start] == '.') --start;
   return std::string(text.substr(start));
-}
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  return start == std::string_view::npos ? std::string() : std::string(text.substr(start));
 }
 
 std::string Cents(std::int32_t cents) {
@@ -49,7 +46,7 @@ std::string_view ReturnCode(const ShipmentBytes& answer) { return Field(answer, 
 void WriteAnswer(std::ostream& out, const ShipmentBytes& a) {
   Row(out, "Tariff used", Field(a, 82, 8));
   Row(out, "Effective date", Field(a, 151, 10));
-  Row(out, "Rate basis", Trimmed(Field(a, 90, 11)));
+  Row(out, "Rate basis", std::string(platform::TrimLeading(Field(a, 90, 11))));
   if (Field(a, 196, 2) != "  ")
     Row(out, "Point service",
         std::string(Field(a, 196, 1)) + " " + std::string(Field(a, 197, 1)) +

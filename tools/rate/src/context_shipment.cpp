@@ -5,6 +5,7 @@
 
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace rate_tool {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using namespace ratekit;
 
 std::string_view Field(const ShipmentBytes& r, std::size_t offset, std::size_t width) {
-  return platform::TrimTrailingBlanks(std::string_view(r.data() + offset, width));
+  return platform::TrimTrailing(std::string_view(r.data() + offset, width), platform::trim::kPadding);
 }
 
 void PutPoint(RatingContextView& record, std::size_t point, const ShipmentBytes& r, std::size_t offset) {

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/kernel/text.h"
+
 namespace rate_tool {
 
 std::string WithSeparator(std::string directory) {
@@ -35,9 +37,7 @@ std::string RatingEngineLibrary::errorText(VornHandle handle, std::string_view c
   char buffer[80] = {};
   code.copy(buffer, 4);
   errorString_(handle, buffer);
-  std::string text(buffer + 4, strnlen(buffer + 4, sizeof buffer - 4));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  return std::string(platform::TrimTrailing(platform::UntilNul(std::string_view(buffer + 4, sizeof buffer - 4))));
 }
 
 }  // namespace rate_tool

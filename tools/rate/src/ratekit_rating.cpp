@@ -8,6 +8,7 @@
 #include "context_shipment.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/module_loader.h"
+#include "platform/kernel/text.h"
 #include "ratekit/ratekit32.h"
 #include "ratekit/rating_context.h"
 

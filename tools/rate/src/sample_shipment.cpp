@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/kernel/text.h"
+
 namespace rate_tool {
 namespace {
 
@@ -61,12 +63,6 @@ std::string ZeroPadded(std::size_t value, std::size_t width) {
   return std::string(width - std::min(width, text.size()), '0') + text;
 }
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 std::string Joined(const std::vector<std::string>& words, std::size_t from) {
   std::string out;
   for (std::size_t i = from; i < words.size(); ++i) out += (out.empty() ? "" : " ") + words[i];
@@ -104,7 +100,7 @@ class ShipmentReader {
     if (key == "tariff") {
       expectCount(w, 2, 2);
       if (w[1].size() > 8) fail("a tariff name has at most 8 characters");
-      out_.putPadded(11, Upper(w[1]), 8);
+      out_.putPadded(11, platform::UpperCase(w[1]), 8);
     } else if (key == "date") {
       expectCount(w, 2, 2);
       if (w[1].size() != 10) fail("the date is written MM-DD-YYYY");
@@ -122,7 +118,7 @@ class ShipmentReader {
     } else if (key == "carrier") {
       expectCount(w, 2, 3);
       if (w[1].size() > 4) fail("a service-guide carrier code has at most 4 characters");
-      out_.putPadded(215, Upper(w[1]), 4);
+      out_.putPadded(215, platform::UpperCase(w[1]), 4);
       if (w.size() == 3) {
         if (w[2] != "A" && w[2] != "L" && w[2] != "T") fail("the carrier's mode is A (any), L (LTL) or T (TL)");
         out_.put(219, w[2]);
@@ -138,12 +134,12 @@ class ShipmentReader {
 
   void readEnd(std::size_t offset, const std::vector<std::string>& w) {
     if (w[1].size() > 6) fail("a ZIP or postal code has at most 6 characters");
-    out_.putPadded(offset, Upper(w[1]), 6);
+    out_.putPadded(offset, platform::UpperCase(w[1]), 6);
     if (w.size() > 2) {
       if (w[2].size() != 2) fail("a state or province is 2 letters");
-      const std::string city = Upper(Joined(w, 3));
+      const std::string city = platform::UpperCase(Joined(w, 3));
       if (city.size() > 17) fail("a city name has at most 17 characters");
-      out_.putPadded(offset + 6, Upper(w[2]) + city, 19);
+      out_.putPadded(offset + 6, platform::UpperCase(w[2]) + city, 19);
     }
   }
 

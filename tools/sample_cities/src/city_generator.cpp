@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "platform/kernel/text.h"
+
 namespace sample_cities {
 namespace {
 
@@ -99,11 +101,6 @@ std::string FiveDigits(std::uint32_t value) {
   return std::string(5 - std::min<std::size_t>(5, text.size()), '0') + text;
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::string EnglishName(Random& random) {
   std::string name;
   if (random.below(3) == 0) name = random.pick(kEnglishFronts);
@@ -134,7 +131,7 @@ class Generator {
  public:
   Generator(const std::vector<City>& fixed, std::uint64_t seed) : random_(seed), cities_(fixed) {
     for (const City& city : fixed) {
-      taken_.insert({city.country, city.state, Upper(city.name)});
+      taken_.insert({city.country, city.state, platform::UpperCase(city.name)});
       fixedCodes_.insert(city.code);
     }
   }
@@ -220,7 +217,7 @@ class Generator {
 
 // The lookups' order: state, then city blank-padded to 28, upper-cased.
 std::string SortKey(const City& city) {
-  std::string key = Upper(city.state) + Upper(city.name);
+  std::string key = platform::UpperCase(city.state) + platform::UpperCase(city.name);
   key.resize(2 + kNameLimit, ' ');
   return key;
 }

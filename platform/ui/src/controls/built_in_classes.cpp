@@ -2,6 +2,7 @@
 // controls (built_in_controls.def), each registered from its descriptor
 // when the window system starts, so that any code (the program, or a
 // control library it loads) can create them.
+#include "platform/kernel/text.h"
 #include "platform/ui/control_descriptor.h"
 #include "windows/window_system.h"
 
@@ -28,7 +29,7 @@ std::span<const ControlDescriptor* const> BuiltInControls() { return kBuiltInCon
 
 const ControlDescriptor* FindBuiltInControl(std::string_view className) {
   for (const ControlDescriptor* control : kBuiltInControls)
-    if (detail::EqualsIgnoringCase(control->className, className)) return control;
+    if (EqualsIgnoringCase(control->className, className)) return control;
   return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "control.h"
 #include "list_box_internal.h"
 #include "owner_drawn_items.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/font.h"
 #include "platform/ui/gdi.h"
@@ -26,20 +27,6 @@ struct Item {
   LParam data = 0;
   int height = 0;  // OwnerDrawVariable only
 };
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
-bool LessIgnoringCase(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const int ca = std::toupper(static_cast<unsigned char>(a[i]));
-    const int cb = std::toupper(static_cast<unsigned char>(b[i]));
-    if (ca != cb) return ca < cb;
-  }
-  return a.size() < b.size();
-}
 
 LResult CopyText(const std::string& text, LParam buffer) {
   if (buffer == 0) return list_box::Error;
@@ -327,8 +314,9 @@ int ListBox::insert(int index, std::string text) {
 }
 
 int ListBox::sortedPosition(std::string_view text) const {
-  const auto at = std::upper_bound(items_.begin(), items_.end(), text,
-                                   [](std::string_view t, const Item& item) { return LessIgnoringCase(t, item.text); });
+  const auto at = std::upper_bound(items_.begin(), items_.end(), text, [](std::string_view t, const Item& item) {
+    return CompareIgnoringCase(t, item.text) < 0;
+  });
   return static_cast<int>(at - items_.begin());
 }
 

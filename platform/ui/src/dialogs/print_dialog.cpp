@@ -8,6 +8,7 @@
 
 #include "platform/kernel/environment.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
@@ -60,12 +61,6 @@ std::string DefaultFolder() {
   return ::getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string(".");
 }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The folder as the file system spells it, when it is an existing directory.
 std::optional<std::string> ExistingFolder(const std::string& typed) {
   if (typed.empty()) return std::nullopt;
@@ -108,7 +103,8 @@ class PrintDialogWindow : public Dialog {
     const int selected = static_cast<int>(SendMessage(item(kPrinterListId), list_box::GetCurrentSelection));
     if (selected <= 0) {
       chosen.kind = PrinterKind::PdfFile;
-      const std::optional<std::string> folder = ExistingFolder(Trimmed(DialogItemText(handle(), kFolderEditId)));
+      const std::optional<std::string> folder =
+          ExistingFolder(std::string(Trim(DialogItemText(handle(), kFolderEditId))));
       if (!folder) return refuse(kFolderEditId);
       chosen.pdfFolder = *folder;
     } else {

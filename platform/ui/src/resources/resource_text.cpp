@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/kernel/text.h"
+
 namespace platform::ui::detail {
 
 bool Tokenize(std::string_view line, std::vector<Token>& tokens, std::string& problem) {
@@ -78,10 +80,8 @@ bool LineCursor::next(std::string_view& line, int& number) {
     std::string_view raw = text_.substr(at_, end == std::string_view::npos ? std::string_view::npos : end - at_);
     at_ = end == std::string_view::npos ? text_.size() + 1 : end + 1;
     ++number_;
-    const std::size_t first = raw.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos || raw[first] == '#') continue;
-    raw.remove_prefix(first);
-    raw.remove_suffix(raw.size() - (raw.find_last_not_of(" \t\r") + 1));
+    raw = Trim(raw, trim::kLineSpace);
+    if (raw.empty() || raw[0] == '#') continue;
     line = raw;
     number = number_;
     return true;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/kernel/text.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
@@ -184,7 +185,7 @@ void DispatchPendingMessages() {
 MessageId RegisterWindowMessage(std::string_view name) {
   if (name.empty()) return 0;
   WindowSystem& system = WindowSystem::Get();
-  const std::string key = detail::UpperCase(name);
+  const std::string key = UpperCase(name);
   auto it = system.registeredMessages.find(key);
   if (it != system.registeredMessages.end()) return it->second;
   if (system.nextRegistered > msg::LastRegistered) return 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/kernel/text.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/paint.h"
@@ -33,7 +34,7 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
 bool UnregisterWindowClass(std::string_view name) {
   WindowSystem& system = WindowSystem::Get();
   for (auto it = system.classes.begin(); it != system.classes.end(); ++it) {
-    if (!detail::EqualsIgnoringCase((*it)->windowClass.name, name)) continue;
+    if (!EqualsIgnoringCase((*it)->windowClass.name, name)) continue;
     if ((*it)->liveWindows > 0) return false;
     system.classes.erase(it);
     return true;
@@ -53,7 +54,7 @@ std::string WindowClassName(WindowHandle window) {
 
 bool IsWindowOfClass(WindowHandle window, std::string_view className) {
   WindowRecord* record = Find(window);
-  return record && detail::EqualsIgnoringCase(record->windowClass->windowClass.name, className);
+  return record && EqualsIgnoringCase(record->windowClass->windowClass.name, className);
 }
 
 // ---- creation and destruction

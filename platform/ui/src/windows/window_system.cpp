@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/kernel/text.h"
+
 namespace platform::ui::detail {
 
 WindowSystem& WindowSystem::Get() {
@@ -26,19 +28,6 @@ ClassRecord* WindowSystem::findClass(std::string_view name) {
   for (auto& record : classes)
     if (EqualsIgnoringCase(record->windowClass.name, name)) return record.get();
   return nullptr;
-}
-
-std::string UpperCase(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  return true;
 }
 
 }  // namespace platform::ui::detail

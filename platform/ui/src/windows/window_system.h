@@ -152,8 +152,6 @@ class WindowSystem {
 };
 
 inline WindowRecord* Find(WindowHandle handle) { return WindowSystem::Get().find(handle); }
-std::string UpperCase(std::string_view text);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Non-client geometry (windows/nonclient.cpp).
 struct FrameInsets {

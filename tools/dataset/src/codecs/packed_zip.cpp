@@ -2,12 +2,13 @@
 
 #include <cctype>
 
+#include "platform/kernel/text.h"
+
 namespace dataset {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 bool IsZipFamily(const PackedZip& p) { return p[0] <= 9; }
 
@@ -26,8 +27,8 @@ std::optional<PackedZip> PackZip(std::string_view code) {
                      static_cast<std::uint8_t>(digits[3] << 4 | digits[4])};
   }
   if (!IsLetter(code[0]) || code.size() < 3) return std::nullopt;
-  return PackedZip{static_cast<std::uint8_t>(Upper(code[0])), static_cast<std::uint8_t>(code[1]),
-                   static_cast<std::uint8_t>(Upper(code[2]))};
+  return PackedZip{static_cast<std::uint8_t>(platform::UpperCaseLetter(code[0])), static_cast<std::uint8_t>(code[1]),
+                   static_cast<std::uint8_t>(platform::UpperCaseLetter(code[2]))};
 }
 
 std::optional<std::string> UnpackZip(const PackedZip& packed) {
@@ -43,7 +44,7 @@ std::optional<std::string> UnpackZip(const PackedZip& packed) {
   const char first = static_cast<char>(packed[0]), second = static_cast<char>(packed[1]),
              third = static_cast<char>(packed[2]);
   const bool printable = second > ' ' && second < 0x7F && third > ' ' && third < 0x7F;
-  if (!(first >= 'A' && first <= 'Z') || !printable || Upper(third) != third) return std::nullopt;
+  if (!(first >= 'A' && first <= 'Z') || !printable || platform::UpperCaseLetter(third) != third) return std::nullopt;
   return std::string{first, second, third};
 }
 

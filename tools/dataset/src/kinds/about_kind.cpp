@@ -9,6 +9,7 @@
 #include "codecs/windows_1252.h"
 #include "kinds/record_file_kind.h"
 #include "kinds/record_tools.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -74,8 +75,7 @@ class AboutKind final : public RecordFileKind {
 
   std::optional<ItemLine> decodeItem(std::string_view line, std::size_t, const Settings&) const override {
     if (line.size() != kLineSize || line.back() != '\n') return std::nullopt;
-    std::string_view text = line.substr(0, kTextWidth);
-    text = text.substr(0, text.find_last_not_of(' ') + 1);
+    const std::string_view text = platform::TrimTrailing(line.substr(0, kTextWidth));
     std::optional<std::string> utf8 = Windows1252ToUtf8(text);
     if (!utf8) return std::nullopt;
     FieldList fields;

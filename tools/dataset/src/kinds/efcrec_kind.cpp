@@ -12,6 +12,7 @@
 #include "kinds/record_file_kind.h"
 #include "kinds/record_tools.h"
 #include "layout/record_layout.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -73,7 +74,7 @@ FieldList ExpandSuffixes(const FieldList& given) {
     if (f.key == "suffix") {
       for (const SuffixGroup& g : kSuffixGroups) fields.push_back({std::string(g.key), f.value});
     } else if (f.key.size() == 8 && f.key.starts_with("suffix.")) {
-      const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(f.key.back())));
+      const char letter = platform::UpperCaseLetter(f.key.back());
       const std::optional<std::size_t> column = efcrec::SuffixColumn(letter);
       auto group = std::find_if(std::begin(kSuffixGroups), std::end(kSuffixGroups),
                                 [&](const SuffixGroup& g) { return g.column == column; });
@@ -122,8 +123,7 @@ void FoldSuffixes(std::string_view record, FieldList& fields) {
 
 // "4.5": a digit, a point and digits, left-justified and blank-padded.
 bool IsVersionText(std::string_view columns) {
-  const std::size_t length = columns.find_last_not_of(' ') + 1;
-  std::string_view text = columns.substr(0, length);
+  const std::string_view text = platform::TrimTrailing(columns);
   return text.size() >= 3 && std::isdigit(static_cast<unsigned char>(text[0])) && text[1] == '.' &&
          IsDigits(text.substr(2));
 }
@@ -201,7 +201,7 @@ class EfcrecKind final : public LayoutFileKind {
 namespace efcrec {
 
 bool IsTariffName(std::string_view columns) {
-  const std::size_t length = columns.find_last_not_of(' ') + 1;
+  const std::size_t length = platform::TrimTrailing(columns).size();
   if (length == 0) return false;
   return std::all_of(columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(length), [](char c) {
     return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/kernel/text.h"
+
 namespace dataset {
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
+bool SameName(std::string_view a, std::string_view b) { return platform::EqualsIgnoringCase(a, b); }
 
 const std::string* FindSetting(const Settings& settings, std::string_view key) {
   for (const Field& f : settings) {

@@ -7,6 +7,7 @@
 #include "kinds/record_file_kind.h"
 #include "kinds/record_tools.h"
 #include "kinds/tariff_files.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -41,8 +42,7 @@ class LetteredKind final : public RecordFileKind {
 
   Settings settle(Settings given, const Neighbours& neighbours) const override {
     if (const std::string* letter = FindSetting(given, tariff::kLetter)) {
-      const char upper =
-          letter->size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter->front()))) : '\0';
+      const char upper = letter->size() == 1 ? platform::UpperCaseLetter(letter->front()) : '\0';
       if (upper < 'A' || upper > 'Z')
         throw FieldError("field 'letter': '" + *letter + "' is not a file letter (one letter)");
       for (const OwnBlock& own : kOwnBlocks) {

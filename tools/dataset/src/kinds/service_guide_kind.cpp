@@ -25,6 +25,7 @@
 #include "kinds/record_file_kind.h"
 #include "kinds/record_tools.h"
 #include "layout/record_layout.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -108,11 +109,6 @@ const Group* GroupOfLine(std::string_view line) {
   return nullptr;
 }
 
-std::string Trim(std::string_view columns) {
-  const std::size_t end = columns.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(columns.substr(0, end + 1));
-}
-
 // The counts of each group's lines.
 std::map<char, std::size_t> CountLines(std::span<const std::string_view> lines) {
   std::map<char, std::size_t> counts;
@@ -133,7 +129,7 @@ bool IsRangeKey(std::string_view key) {
 }
 
 bool IsCode(std::string_view columns, std::size_t least) {
-  const std::string code = Trim(columns);
+  const std::string code = std::string(platform::TrimTrailing(columns));
   return code.size() >= least && code.find(' ') == std::string::npos && columns[0] != ' ';
 }
 
@@ -223,7 +219,8 @@ class ServiceGuideKind final : public FileKind {
       };
       auto needTerminal = [&](std::string_view field) {
         needCode(field, 3);
-        if (!terminals.contains({Trim(layout.columns(l, "carrier")), Trim(layout.columns(l, field))}))
+        if (!terminals.contains({std::string(platform::TrimTrailing(layout.columns(l, "carrier"))),
+                                 std::string(platform::TrimTrailing(layout.columns(l, field)))}))
           problems.push_back({i, layout.describe(field) + ": terminal " + Shown(layout.columns(l, field)) +
                                      " of carrier " + Shown(layout.columns(l, "carrier")) + " is not listed above"});
       };
@@ -234,15 +231,16 @@ class ServiceGuideKind final : public FileKind {
           const std::string_view type = layout.columns(l, "type");
           if (type != "LTL" && type != "TL ")
             problems.push_back({i, layout.describe("type") + ": " + Shown(type) + " is neither LTL nor TL"});
-          carriers.insert(Trim(layout.columns(l, "code")));
+          carriers.insert(std::string(platform::TrimTrailing(layout.columns(l, "code"))));
           key({"code"});
           break;
         }
         case 'T':
           needCode("code", 3);
-          if (!carriers.contains(Trim(layout.columns(l, "carrier"))))
+          if (!carriers.contains(std::string(platform::TrimTrailing(layout.columns(l, "carrier")))))
             problems.push_back({i, "carrier " + Shown(layout.columns(l, "carrier")) + " is not listed above"});
-          terminals.insert({Trim(layout.columns(l, "carrier")), Trim(layout.columns(l, "code"))});
+          terminals.insert({std::string(platform::TrimTrailing(layout.columns(l, "carrier"))),
+                            std::string(platform::TrimTrailing(layout.columns(l, "code")))});
           key({"carrier", "code"});
           break;
         case 'R': {
@@ -254,7 +252,7 @@ class ServiceGuideKind final : public FileKind {
                   {i, Shown(k) + " is neither five digits of a ZIP code nor a postal prefix (letter, digit, letter)"});
           if (IsRangeKey(low) && IsRangeKey(high) && (IsDigits(low) != IsDigits(high) || high < low))
             problems.push_back({i, "the range " + Shown(low) + " to " + Shown(high) + " holds no key"});
-          const std::string carrier = Trim(layout.columns(l, "carrier"));
+          const std::string carrier = std::string(platform::TrimTrailing(layout.columns(l, "carrier")));
           if (auto before = lastHigh.find(carrier); before != lastHigh.end() && before->second.first >= low)
             problems.push_back({i, "the range from " + Shown(low) + " overlaps the range of record " +
                                        std::to_string(before->second.second) + ", which ends at " +

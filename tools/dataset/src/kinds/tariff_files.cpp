@@ -4,24 +4,16 @@
 
 #include "kinds/efcrec_columns.h"
 #include "kinds/record_tools.h"
+#include "platform/kernel/text.h"
 
 namespace dataset::tariff {
 namespace {
-
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string UpperCase(std::string_view text) {
-  std::string out;
-  for (char c : text) out.push_back(Upper(c));
-  return out;
-}
 
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view NameColumns(std::string_view record) {
-  const std::string_view name = record.substr(efcrec::kName.offset, efcrec::kName.width);
-  return name.substr(0, name.find_last_not_of(' ') + 1);
+  return platform::TrimTrailing(record.substr(efcrec::kName.offset, efcrec::kName.width));
 }
 
 // The suffix a record gives for the letter.
@@ -39,7 +31,8 @@ std::string SuffixOf(std::string_view record, char letter) {
 std::optional<Settings> RecogniseName(std::string_view fileName, char letter) {
   const std::size_t point = fileName.rfind('.');
   if (point == std::string_view::npos || point == 0 || point > 8) return std::nullopt;
-  const std::string stem = UpperCase(fileName.substr(0, point)), extension = UpperCase(fileName.substr(point + 1));
+  const std::string stem = platform::UpperCase(fileName.substr(0, point)),
+                    extension = platform::UpperCase(fileName.substr(point + 1));
   // A suffix taken from a record never begins with a letter (columns 12-13
   // stand in for such a field), which keeps names like TDA.SEQ apart.
   if (!efcrec::IsTariffName(stem) || extension.size() != 3 || !IsLetter(extension[0]) || !IsDigit(extension[1]) ||

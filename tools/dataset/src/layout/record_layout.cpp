@@ -8,6 +8,7 @@
 
 #include "codecs/packed_zip.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -147,7 +148,7 @@ std::optional<std::string> DecodeValue(const RecordField& f, std::string_view by
       return std::string(bytes.substr(0, 4)) + "-" + std::string(bytes.substr(4, 2)) + "-" +
              std::string(bytes.substr(6, 2));
     case FieldForm::Exact: return std::string(bytes);
-    case FieldForm::Text: return std::string(bytes.substr(0, bytes.find_last_not_of(' ') + 1));
+    case FieldForm::Text: return std::string(platform::TrimTrailing(bytes));
     case FieldForm::NulText: {
       const std::string_view text = bytes.substr(0, bytes.find('\0'));
       if (bytes.substr(text.size()).find_first_not_of('\0') != std::string_view::npos)

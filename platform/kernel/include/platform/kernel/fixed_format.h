@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/kernel/text.h"
+
 namespace platform {
 
 // Writes value in decimal, zero-padded on the left to exactly field.size()
@@ -103,10 +105,8 @@ class FieldScanner {
 // non-digit. No digits gives 0; the magnitude is held at 2147483647.
 std::int32_t FieldToInteger(std::string_view field);
 
-// Removes trailing blanks, tabs and NUL characters.
-std::string_view TrimTrailingBlanks(std::string_view text);
-
-// The text up to the first NUL (or the whole field when it holds none).
-std::string_view UntilNul(std::string_view field);
+// Until the program uses text.h itself: trailing blanks, tabs and NULs
+// removed.
+inline std::string_view TrimTrailingBlanks(std::string_view text) { return TrimTrailing(text, trim::kPadding); }
 
 }  // namespace platform

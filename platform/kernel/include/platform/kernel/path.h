@@ -87,13 +87,10 @@ bool IsSettled(const FolderStamp& stamp);
 // when it is settled.
 bool IsSettled(const FileStamp& stamp);
 
-// The names of a directory by their case-folded spelling (the first entry
-// read wins for names that differ only in case); nothing when it cannot be
-// read.
+// The names of a directory by their spelling in lower case (LowerCase of
+// text.h; the first entry read wins for names that differ only in case);
+// nothing when it cannot be read.
 std::optional<std::unordered_map<std::string, std::string>> ReadFolderNames(const std::string& directory);
-
-// A name with 'A'-'Z' folded to 'a'-'z', as names are matched.
-std::string FoldCase(std::string_view name);
 
 // The directory that stands in for the Windows directory: where settings
 // files named without a directory are looked up. ZQ_SYSTEM_DIR when set,

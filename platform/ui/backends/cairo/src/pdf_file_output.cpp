@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/kernel/new_file.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/cairo/pdf_printer.h"
 #include "platform/ui/display_text.h"
 #include "platform/ui/print_dialog.h"
@@ -17,9 +18,7 @@ constexpr std::size_t kLongestStem = 200;
 }  // namespace
 
 std::string PdfFileName(std::string_view documentName, int number) {
-  std::string stem = DisplayUtf8(documentName);
-  const std::size_t first = stem.find_first_not_of(' ');
-  stem = first == std::string::npos ? std::string() : stem.substr(first, stem.find_last_not_of(' ') - first + 1);
+  std::string stem(Trim(DisplayUtf8(documentName)));
   for (char& c : stem)
     if (c == '/' || c == '\\') c = '_';
   if (!stem.empty() && stem[0] == '.') stem[0] = '_';

@@ -35,6 +35,7 @@
 #include "kinds/level/level_kind.h"
 #include "kinds/record_tools.h"
 #include "platform/kernel/byte_record.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -134,7 +135,7 @@ std::uint32_t Number(const Field& f, std::int64_t most) {
 
 std::string PostalCode(const Field& f) {
   std::string code = f.value;
-  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  code = platform::UpperCase(code);
   if (code.size() != 5) throw FieldError(f.key + "= is five characters of a postal code (K1A0A)");
   return code;
 }

@@ -19,6 +19,7 @@
 #include "kinds/level/level_kind.h"
 #include "kinds/record_tools.h"
 #include "layout/record_layout.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -72,7 +73,7 @@ constexpr std::string_view ShapeOf(Country country) {
 // The lookups' key of a record: state and city, upper-cased.
 SortKey SearchKey(std::string_view record) {
   std::string key(record.substr(6, 30));
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  key = platform::UpperCase(key);
   return BytesKey(key);
 }
 

@@ -28,6 +28,7 @@
 #include "kinds/record_tools.h"
 #include "layout/record_layout.h"
 #include "platform/kernel/byte_record.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -174,7 +175,7 @@ class EnginelessTableKind final : public level::LevelRecordKind {
       if (!record.ends_with("\r\n")) return std::nullopt;
       record.remove_suffix(2);
     } else if (t.shape != Shape::Any) {
-      record = record.substr(0, record.find_last_not_of('\0') + 1);
+      record = platform::TrimTrailing(record, platform::trim::kNuls);
     }
     return ItemLine{"record", {{"text", std::string(record)}}};
   }

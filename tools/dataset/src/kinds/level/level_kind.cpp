@@ -2,6 +2,7 @@
 
 #include "kinds/record_tools.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace dataset::level {
 namespace {
@@ -9,13 +10,15 @@ namespace {
 constexpr std::size_t kMaxLevelName = 8;
 constexpr std::string_view kSettingKeys[] = {kLevel};
 
-std::string_view OnDisk(std::string_view extension) { return platform::TrimTrailingBlanks(extension); }
+std::string_view OnDisk(std::string_view extension) {
+  return platform::TrimTrailing(extension, platform::trim::kPadding);
+}
 
 }  // namespace
 
 std::optional<Settings> RecogniseName(std::string_view name, std::string_view extension) {
   const std::string_view ext = OnDisk(extension);
-  name = platform::TrimTrailingBlanks(name);
+  name = platform::TrimTrailing(name, platform::trim::kPadding);
   if (name.size() <= ext.size() || !SameName(name.substr(name.size() - ext.size()), ext)) return std::nullopt;
   const std::string_view levelName = name.substr(0, name.size() - ext.size());
   if (levelName.size() > kMaxLevelName || levelName.find_first_of("./\\") != std::string_view::npos)

@@ -8,6 +8,7 @@
 
 #include "kinds/record_file_kind.h"
 #include "kinds/record_tools.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -55,7 +56,7 @@ class OptionRecordsKind final : public RecordFileKind {
     const std::size_t end = record.find('\0');
     if (record.size() != kRecordSize || end == std::string_view::npos) return std::nullopt;
     std::string_view data = record.substr(end + 1);
-    data = data.substr(0, data.find_last_not_of('\0') + 1);
+    data = platform::TrimTrailing(data, platform::trim::kNuls);
     FieldList fields{{"text", std::string(record.substr(0, end))}};
     if (!data.empty()) fields.push_back({"data", std::string(data)});
     return ItemLine{"record", std::move(fields)};

@@ -17,6 +17,7 @@
 #include "kinds/record_file_kind.h"
 #include "kinds/record_tools.h"
 #include "platform/kernel/byte_record.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -70,12 +71,6 @@ const std::vector<SparseField>& EntryFields() {
     return f;
   }();
   return fields;
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
 }
 
 std::string_view NameOf(std::string_view record) {
@@ -162,11 +157,11 @@ class ProfilesKind final : public FileKind {
       if (count < 0 || count > static_cast<std::int32_t>(kEntryRoom))
         problems.push_back({i, "its zip-discount count " + std::to_string(count) + " lies outside 0 to 150"});
       if (i > 0 && records[i - 1].size() == kRecordSize) {
-        const std::string before = Upper(NameOf(records[i - 1])), name = Upper(NameOf(r));
-        if (name < before)
+        const int order = platform::CompareIgnoringCase(NameOf(r), NameOf(records[i - 1]));
+        if (order < 0)
           problems.push_back({i, "is out of order after record " + std::to_string(i - 1) +
                                      " (sorted by name, without regard to case)"});
-        if (name == before) problems.push_back({i, "repeats the name of record " + std::to_string(i - 1)});
+        if (order == 0) problems.push_back({i, "repeats the name of record " + std::to_string(i - 1)});
       }
     }
   }

@@ -26,6 +26,7 @@
 #include "kinds/record_tools.h"
 #include "layout/record_layout.h"
 #include "platform/kernel/byte_record.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -216,12 +217,6 @@ constexpr RecordLayout kBsvHeader(kBsvHeaderFields);
 constexpr RecordLayout kBsvTail(kBsvTailFields);
 constexpr RecordLayout kBsvRange(kBsvRangeFields);
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 class PostalServicesKind final : public level::LevelRecordKind {
  public:
   PostalServicesKind() : LevelRecordKind("postal-services", ".BSV") {}
@@ -286,7 +281,8 @@ class PostalServicesKind final : public level::LevelRecordKind {
       if (previous) {
         const std::string_view p = records[*previous];
         const std::string previousHigh = std::string(p.substr(0, 3)) + std::string(p.substr(6, 2));
-        if (Upper(r.substr(0, 5)) <= Upper(p.substr(0, 5)) || std::string(r.substr(0, 5)) <= previousHigh)
+        if (platform::CompareIgnoringCase(r.substr(0, 5), p.substr(0, 5)) <= 0 ||
+            std::string(r.substr(0, 5)) <= previousHigh)
           problems.push_back(
               {i, (*previous == 1 ? std::string("does not sort above the header's tail (record 0 of the search)")
                                   : "does not begin above record " + std::to_string(*previous)) +

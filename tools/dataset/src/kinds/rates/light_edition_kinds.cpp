@@ -22,6 +22,7 @@
 #include "kinds/rates/tariff_record_kind.h"
 #include "kinds/record_tools.h"
 #include "kinds/tariff_files.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -317,8 +318,7 @@ class LightKind final : public TariffRecordKind {
   std::optional<ItemLine> decodeRecord(std::string_view r, bool text) const {
     if (r.size() == kLetterEntrySize) {
       if (r == kBlockMark) return std::nullopt;
-      std::string prefix(r.substr(1, 5));
-      prefix.erase(prefix.find_last_not_of(' ') + 1);
+      const std::string prefix(platform::TrimTrailing(r.substr(1, 5)));
       FieldList f{{"letter", std::string(1, r[0])}};
       if (!prefix.empty()) f.push_back({"prefix", prefix});
       f.push_back({"group", std::string(r.substr(6, 3))});

@@ -15,6 +15,7 @@
 #include "kinds/rates/tariff_record_kind.h"
 #include "kinds/record_tools.h"
 #include "kinds/tariff_files.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -36,7 +37,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // A ZIP field as the point records hold it: five digits, or a postal
 // prefix of three characters (letter, digit, letter) blank-padded to five.
 std::string ZipText(std::string_view key, std::string value) {
-  for (char& c : value) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  value = platform::UpperCase(value);
   if (value.size() == 5 && IsDigits(value)) return value;
   if (value.size() == 3 && !IsDigit(value[0]) && IsDigit(value[1]) && !IsDigit(value[2])) return value + "  ";
   throw FieldError("field '" + std::string(key) + "': " + Shown(value) +
@@ -113,9 +114,9 @@ class PointsKind final : public TariffRecordKind {
                                                                            static_cast<unsigned char>(r[2]) << 16) |
                                                 static_cast<std::uint32_t>(static_cast<unsigned char>(r[3])) << 24)}}};
     if (r.size() != SizeOf(settings)) return std::nullopt;
-    auto zip = [](std::string_view z) { return std::string(z.substr(0, z.find_last_not_of(' ') + 1)); };
-    FieldList fields{
-        {"low", zip(r.substr(0, 5))}, {"high", zip(r.substr(5, 5))}, {"number", std::to_string(LoadInt16(r, 10))}};
+    FieldList fields{{"low", std::string(platform::TrimTrailing(r.substr(0, 5)))},
+                     {"high", std::string(platform::TrimTrailing(r.substr(5, 5)))},
+                     {"number", std::to_string(LoadInt16(r, 10))}};
     if (LoadInt16(r, 12) != 0) fields.push_back({"addon", std::to_string(LoadInt16(r, 12))});
     if (r.size() == 16 && LoadInt16(r, 14) != 0) fields.push_back({"addon2", std::to_string(LoadInt16(r, 14))});
     return ItemLine{"point", std::move(fields)};
@@ -143,10 +144,8 @@ class PointsKind final : public TariffRecordKind {
         continue;
       }
       try {
-        const std::string low =
-            ZipText("low", std::string(r.substr(0, 5)).substr(0, r.substr(0, 5).find_last_not_of(' ') + 1));
-        const std::string high =
-            ZipText("high", std::string(r.substr(5, 5)).substr(0, r.substr(5, 5).find_last_not_of(' ') + 1));
+        const std::string low = ZipText("low", std::string(platform::TrimTrailing(r.substr(0, 5))));
+        const std::string high = ZipText("high", std::string(platform::TrimTrailing(r.substr(5, 5))));
         if (IsDigit(low[0]) != IsDigit(high[0]))
           problems.push_back({i, "mixes a ZIP code and a postal prefix"});
         else if (high < low)

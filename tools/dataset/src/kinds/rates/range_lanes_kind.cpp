@@ -21,6 +21,7 @@
 #include "kinds/rates/tariff_record_kind.h"
 #include "kinds/record_tools.h"
 #include "kinds/tariff_files.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -178,7 +179,7 @@ class RangeLanesKind final : public TariffRecordKind {
     const auto field = [&](std::string_view f) -> Field {
       if (mode == 1 || mode == 3)
         return {"field", std::to_string(static_cast<unsigned char>(f[0]) | static_cast<unsigned char>(f[1]) << 8)};
-      return {"field", std::string(f.substr(0, f.find_last_not_of(' ') + 1))};
+      return {"field", std::string(platform::TrimTrailing(f))};
     };
     if (index <= static_cast<unsigned char>(header[1])) {
       const std::string_view text = r.substr(0, r.find('\0'));
@@ -190,22 +191,23 @@ class RangeLanesKind final : public TariffRecordKind {
     std::size_t at = 0;
     for (std::size_t i = 0; i < index; ++i) at += records[i].size();
     const bool inIndex = LoadU32(header, 38) != 0 && at >= LoadU32(header, 38) && at < LoadU32(header, 42);
-    const auto trimmed = [](std::string_view t) { return std::string(t.substr(0, t.find_last_not_of(' ') + 1)); };
     if (!inIndex && r.size() == size && r[0] == '4' &&
         r.find_first_not_of(' ', kFieldAt + FieldWidth(mode)) == std::string_view::npos) {
       FieldList fields;
       if (r[1] == 'B') fields.push_back({"both", "Y"});
-      fields.push_back({"origin-low", trimmed(r.substr(2, 5))});
-      fields.push_back({"origin-high", trimmed(r.substr(7, 5))});
-      fields.push_back({"destination-low", trimmed(r.substr(12, 5))});
-      fields.push_back({"destination-high", trimmed(r.substr(17, 5))});
+      fields.push_back({"origin-low", std::string(platform::TrimTrailing(r.substr(2, 5)))});
+      fields.push_back({"origin-high", std::string(platform::TrimTrailing(r.substr(7, 5)))});
+      fields.push_back({"destination-low", std::string(platform::TrimTrailing(r.substr(12, 5)))});
+      fields.push_back({"destination-high", std::string(platform::TrimTrailing(r.substr(17, 5)))});
       fields.push_back({"slot", std::to_string(static_cast<unsigned char>(r[22]))});
       fields.push_back(field(r.substr(kFieldAt, FieldWidth(mode))));
       return ItemLine{"lane", std::move(fields)};
     }
     if (r.size() == kFieldAt + FieldWidth(mode) && r[0] == '6' && r.substr(15, 8) == "........")
       return ItemLine{"exclusion",
-                      {{"low", trimmed(r.substr(1, 7))}, {"high", trimmed(r.substr(8, 7))}, field(r.substr(kFieldAt))}};
+                      {{"low", std::string(platform::TrimTrailing(r.substr(1, 7)))},
+                       {"high", std::string(platform::TrimTrailing(r.substr(8, 7)))},
+                       field(r.substr(kFieldAt))}};
     return std::nullopt;
   }
 

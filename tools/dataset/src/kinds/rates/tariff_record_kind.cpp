@@ -6,6 +6,7 @@
 #include "description/block_reader.h"
 #include "kinds/record_tools.h"
 #include "kinds/tariff_files.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -40,9 +41,7 @@ std::optional<Settings> TariffRecordKind::recognise(std::string_view fileName) c
 Settings TariffRecordKind::settle(Settings given, const Neighbours& neighbours) const {
   const std::string* letter = FindSetting(given, tariff::kLetter);
   const char upper =
-      letter
-          ? (letter->size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter->front()))) : '?')
-          : letters_.front();
+      letter ? (letter->size() == 1 ? platform::UpperCaseLetter(letter->front()) : '?') : letters_.front();
   if (letters_.find(upper) == std::string_view::npos)
     throw FieldError("field 'letter': a " + std::string(keyword_) + " block writes letter " +
                      std::string(letters_.substr(0, 1)) +
