@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <new>
 
-#include "draw3d.h"
+#include "frame3d.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/gdi.h"
@@ -151,7 +151,7 @@ LResult OnNcCreate(WindowHandle window, WParam wParam, LParam lParam) {
   ui::SetWindowExtra(window, 0, reinterpret_cast<LParam>(s));
   s->style = ui::WindowStyle(window);
   ui::SetWindowStyle(window, s->style & ~(ui::style::VScroll | ui::style::HScroll));
-  draw3d::Draw3dRegister();
+  frame3d::Draw3dRegister();
   return ui::DefaultWindowProcedure(window, ui::msg::NcCreate, wParam, lParam);
 }
 
@@ -189,7 +189,7 @@ LResult OnCreate(State& s) {
 
 void OnNcDestroy(WindowHandle window, State* s) {
   delete s;
-  draw3d::Draw3dUnregister();
+  frame3d::Draw3dUnregister();
   ui::SetWindowExtra(window, 0, kFreedState);
 }
 
@@ -225,7 +225,7 @@ void OnPaint(State& s) {
   if (!(s.style & style::Frame3d) || s.parent == nullptr) return;
   ui::DcHandle dc = ui::GetDC(s.parent);
   if (dc == nullptr) return;
-  draw3d::Draw3dInsetRect(dc, ui::WindowRectInParent(s.window).inflatedBy(1, 1), draw3d::edge::All);
+  frame3d::Draw3dInsetRect(dc, ui::WindowRectInParent(s.window).inflatedBy(1, 1));
   ui::ReleaseDC(s.parent, dc);
 }
 
@@ -323,7 +323,7 @@ LResult Dispatch(State& s, MessageId message, WParam wParam, LParam lParam) {
     default: break;
   }
   if (IsControlColor(message) && (s.style & style::Frame3d)) {
-    if (ui::BrushHandle brush = draw3d::Draw3dCtlColor(ui::HandleFromParam<ui::DcHandle>(static_cast<LParam>(wParam))))
+    if (ui::BrushHandle brush = frame3d::Draw3dCtlColor(ui::HandleFromParam<ui::DcHandle>(static_cast<LParam>(wParam))))
       return ui::HandleToParam(brush);
   }
   if (message >= lb::AddString && message <= 0x01A7) return Inner(s, message, wParam, lParam);

@@ -2,8 +2,6 @@
 // and button-face colours for the rows; off on a screen of few colours.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "platform/ui/color.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/paint.h"
@@ -33,10 +31,13 @@ class RecordingScreen : public ui::HeadlessBackend {
   ui::Backend* previous_;
 };
 
-bool Filled(const ui::RecordingSurface& surface, const ui::Rect& rect, ui::ColorRef color) {
-  return std::any_of(surface.calls().begin(), surface.calls().end(), [&](const ui::DrawCall& call) {
-    return call.kind == ui::DrawCall::Kind::Fill && call.rect == rect && call.color == color;
-  });
+// Whether every pixel of the line from `from` to `to` (inclusive, along a
+// row or a column) was last filled in the colour.
+bool LineFilled(const ui::RecordingSurface& surface, ui::Point from, ui::Point to, ui::ColorRef color) {
+  for (int x = from.x; x <= to.x; ++x)
+    for (int y = from.y; y <= to.y; ++y)
+      if (surface.filledColor({x, y}) != color) return false;
+  return true;
 }
 
 void PaintControl(Parent& parent, RecordingScreen& screen) {
@@ -50,21 +51,26 @@ TEST(Frame3d, SunkenFrameRoundTheControlOnTheParent) {
   Parent parent;
   parent.createControl(style::Frame3d);  // at 10,10, 200 x 130
   PaintControl(parent, screen);
-  const auto& s = screen.surface;
   const ui::ColorRef frame = ui::GetSystemColor(ui::SystemColor::WindowFrame);
   const ui::ColorRef face = ui::GetSystemColor(ui::SystemColor::ButtonFace);
   const ui::ColorRef shadow = ui::GetSystemColor(ui::SystemColor::ButtonShadow);
   const ui::ColorRef light = ui::GetSystemColor(ui::SystemColor::ButtonHighlight);
-  // Inner frame just outside the control: left and top dark, right and bottom face.
-  EXPECT_TRUE(Filled(s, {9, 9, 10, 141}, frame));
-  EXPECT_TRUE(Filled(s, {9, 9, 211, 10}, frame));
-  EXPECT_TRUE(Filled(s, {210, 9, 211, 141}, face));
-  EXPECT_TRUE(Filled(s, {9, 140, 211, 141}, face));
-  // Outer frame a pixel further out: shadow above and left, highlight below and right.
-  EXPECT_TRUE(Filled(s, {8, 8, 9, 142}, shadow));
-  EXPECT_TRUE(Filled(s, {8, 8, 212, 9}, shadow));
-  EXPECT_TRUE(Filled(s, {211, 8, 212, 142}, light));
-  EXPECT_TRUE(Filled(s, {8, 141, 212, 142}, light));
+  // The inner frame just outside the control (10,10 to 209,139): left and
+  // top dark, right and bottom the face, which takes the top-right and
+  // bottom-left corners; the outer frame a pixel further out: shadow above
+  // and left, highlight below and right.
+  const struct {
+    ui::Point from, to;
+    ui::ColorRef color;
+  } lines[] = {
+      {{9, 9}, {9, 139}, frame},     {{9, 9}, {209, 9}, frame},     {{210, 9}, {210, 140}, face},
+      {{9, 140}, {210, 140}, face},  {{8, 8}, {8, 140}, shadow},    {{8, 8}, {210, 8}, shadow},
+      {{211, 8}, {211, 141}, light}, {{8, 141}, {211, 141}, light},
+  };
+  for (const auto& line : lines) {
+    SCOPED_TRACE(::testing::Message() << line.from.x << "," << line.from.y << " to " << line.to.x << "," << line.to.y);
+    EXPECT_TRUE(LineFilled(screen.surface, line.from, line.to, line.color));
+  }
 }
 
 TEST(Frame3d, ButtonFaceColoursForTheRows) {
@@ -99,7 +105,7 @@ TEST(Frame3d, OffOnAScreenOfFewColours) {
   Parent parent;
   parent.createControl(style::Frame3d);
   PaintControl(parent, screen);
-  EXPECT_FALSE(Filled(screen.surface, {9, 9, 211, 10}, ui::GetSystemColor(ui::SystemColor::WindowFrame)));
+  EXPECT_FALSE(LineFilled(screen.surface, {9, 9}, {209, 9}, ui::GetSystemColor(ui::SystemColor::WindowFrame)));
   // The rows keep the classic colours.
   ui::DcHandle dc = ui::GetDC(parent.inner());
   ui::SendMessage(parent.control(), ui::msg::CtlColorListBox, reinterpret_cast<WParam>(dc),
@@ -113,7 +119,7 @@ TEST(Frame3d, NoFrameWithoutTheStyle) {
   Parent parent;
   parent.createControl();
   PaintControl(parent, screen);
-  EXPECT_FALSE(Filled(screen.surface, {8, 8, 212, 9}, ui::GetSystemColor(ui::SystemColor::ButtonShadow)));
+  EXPECT_FALSE(LineFilled(screen.surface, {8, 8}, {210, 8}, ui::GetSystemColor(ui::SystemColor::ButtonShadow)));
 }
 
 }  // namespace

@@ -57,4 +57,11 @@ std::vector<DrawCall> RecordingSurface::texts() const {
   return result;
 }
 
+std::optional<ColorRef> RecordingSurface::filledColor(Point pixel) const {
+  for (auto call = calls_.rbegin(); call != calls_.rend(); ++call)
+    if (call->kind == DrawCall::Kind::Fill && call->rect.contains(pixel) && call->clip.contains(pixel))
+      return call->color;
+  return std::nullopt;
+}
+
 }  // namespace platform::ui

@@ -122,6 +122,10 @@ Rect StylePainter::PaintBorder(DcHandle dc, const Rect& rect, Border border) {
       topLeft = Sys(SystemColor::DarkShadow);
       bottomRight = Sys(SystemColor::Light);
       break;
+    case Border::FramedInner:
+      topLeft = Sys(SystemColor::WindowFrame);
+      bottomRight = Sys(SystemColor::ButtonFace);
+      break;
   }
   if (rect.width() < 1 || rect.height() < 1) return rect;
   FillSolidRect(dc, {rect.left, rect.top, rect.right - 1, rect.top + 1}, topLeft);
@@ -137,6 +141,7 @@ Rect StylePainter::PaintEdge(DcHandle dc, const Rect& rect, Edge edge) {
     case Edge::Sunken: return PaintBorder(dc, PaintBorder(dc, rect, Border::SunkenOuter), Border::SunkenInner);
     case Edge::Etched: return PaintBorder(dc, PaintBorder(dc, rect, Border::SunkenOuter), Border::RaisedInner);
     case Edge::Bump: return PaintBorder(dc, PaintBorder(dc, rect, Border::RaisedInner), Border::SunkenOuter);
+    case Edge::SunkenFramed: return PaintBorder(dc, PaintBorder(dc, rect, Border::SunkenOuter), Border::FramedInner);
   }
   return rect;
 }

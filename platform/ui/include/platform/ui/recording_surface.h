@@ -2,6 +2,7 @@
 // force, for headless tests of painting and layout.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class RecordingSurface : public Surface {
   void clear() { calls_.clear(); }
   // The text calls, in order.
   std::vector<DrawCall> texts() const;
+  // The colour the last fill covering the pixel (inside its clip) left
+  // there; nothing when no fill did. Other calls are not replayed.
+  std::optional<ColorRef> filledColor(Point pixel) const;
 
  private:
   Size size_;

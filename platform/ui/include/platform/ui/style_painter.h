@@ -17,9 +17,12 @@ class StylePainter {
   // One-pixel borders; each has its top-left and bottom-right colours:
   //   RaisedOuter  Light / DarkShadow       RaisedInner  ButtonHighlight / ButtonShadow
   //   SunkenOuter  ButtonShadow / ButtonHighlight   SunkenInner  DarkShadow / Light
-  // and the two-pixel edges made of an outer and an inner border.
-  enum class Border { RaisedOuter, RaisedInner, SunkenOuter, SunkenInner };
-  enum class Edge { Raised, Sunken, Etched, Bump };
+  //   FramedInner  WindowFrame / ButtonFace
+  // and the two-pixel edges made of an outer and an inner border; the
+  // SunkenFramed edge (SunkenOuter around FramedInner) is the frame a 3-D
+  // list control draws round itself on its parent.
+  enum class Border { RaisedOuter, RaisedInner, SunkenOuter, SunkenInner, FramedInner };
+  enum class Edge { Raised, Sunken, Etched, Bump, SunkenFramed };
 
   // A border around the inside of the rectangle; returns the rectangle
   // inside it. The top-left colour takes the top row and the left column
