@@ -97,7 +97,13 @@ inline constexpr FieldSpan kIntrastateQuestionInUse{12594, 4};
 inline constexpr FieldSpan kFakAllowed{12598, 4};
 inline constexpr FieldSpan kUnused12602{12602, 8};
 inline constexpr FieldSpan kNoDiscountLane{12610, 4};
-inline constexpr FieldSpan kUnused12614{12614, 16};     // the result display's minimum and floor values
+// The result display's minimum and floor (floats): the minimum charge's
+// U.S. and Mexican amounts, the minimum in cents (0: the text counts), the
+// floor that applies (which the shipment export reports).
+inline constexpr FieldSpan kMinimumUsAmount{12614, 4};
+inline constexpr FieldSpan kMinimumMexicanAmount{12618, 4};
+inline constexpr FieldSpan kMinimumCents{12622, 4};
+inline constexpr FieldSpan kFloorApplied{12626, 4};
 inline constexpr FieldSpan kBreakDiscounts{12630, 44};  // 11 floats, see BreakDiscount()
 inline constexpr FieldSpan kTypedDiscountText{12674, 6};
 inline constexpr FieldSpan kTypedMcDiscountText{12680, 6};
@@ -112,24 +118,33 @@ inline constexpr FieldSpan kZf1DataOffsetAndLength{14849, 8};
 inline constexpr FieldSpan kZf2DataOffsetAndLength{14857, 8};
 inline constexpr FieldSpan kZfmDataOffsetAndLength{14865, 8};
 inline constexpr FieldSpan kTableRecordCounts{14873, 16};  // ".LA ", .RBA, .LMC, .LCA
-inline constexpr FieldSpan kUnused14889{14889, 4};
+inline constexpr FieldSpan kCoastalFee{14889, 4};          // int, cents: the result display's
 // Directories and names.
 inline constexpr FieldSpan kStartupDirectory{14893, 260};
 inline constexpr FieldSpan kDataDirectory{15153, 260};  // ends in a separator
 inline constexpr FieldSpan kTariffBaseName{15413, 8};
-inline constexpr FieldSpan kUnused15421{15421, 5};
+inline constexpr FieldSpan kUnused15421{15421, 1};
+inline constexpr FieldSpan kDataSetKind{15422, 1};  // the lane's, from the zone files; ' ' none
+inline constexpr FieldSpan kUnused15423{15423, 3};
 inline constexpr FieldSpan kMethodFlagLetter{15426, 1};  // sent in request byte 177
 inline constexpr FieldSpan kUnused15427{15427, 1};
 inline constexpr FieldSpan kDirectServiceLabel{15428, 15};
 inline constexpr FieldSpan kIndirectServiceLabel{15443, 15};
 inline constexpr FieldSpan kThirdServiceLabel{15458, 15};
 inline constexpr FieldSpan kFourthServiceLabel{15473, 15};
-inline constexpr FieldSpan kOriginServiceLabel{15488, 15};
-inline constexpr FieldSpan kUnused15503{15503, 10};
-inline constexpr FieldSpan kDestinationServiceLabel{15513, 15};
-inline constexpr FieldSpan kUnused15528{15528, 26};
+// Each point's service label: Ratekit32 puts the 15 characters of the
+// direct or indirect label at its start (see kPointServiceLabels), the
+// screen writes its own text of at most 24 characters and a NUL.
+inline constexpr FieldSpan kOriginServiceLabel{15488, 25};
+inline constexpr FieldSpan kDestinationServiceLabel{15513, 25};
+inline constexpr FieldSpan kRateBaseTitle{15538, 15};  // the rate base's .TBL title
+inline constexpr FieldSpan kUnused15553{15553, 1};
 inline constexpr FieldSpan kTableNames{15554, 400};  // 25 x (15 characters + NUL)
-inline constexpr FieldSpan kUnused15954{15954, 3};
+// '*' when a code is a P.O. box or unassigned ZIP: the last lookup's, the
+// origin's, the destination's.
+inline constexpr FieldSpan kLookupPoBoxFlag{15954, 1};
+inline constexpr FieldSpan kOriginPoBoxFlag{15955, 1};
+inline constexpr FieldSpan kDestinationPoBoxFlag{15956, 1};
 inline constexpr FieldSpan kEffectiveTableCopy{15957, 4};     // token: 17-byte entries
 inline constexpr FieldSpan kCurrentEffectiveEntry{15961, 4};  // token: a position in the copy
 inline constexpr FieldSpan kRawWeightRecords{15965, 189};     // 9 x 21
@@ -152,7 +167,10 @@ inline constexpr FieldSpan kEngineModule{48390, 4};        // token (LibraryHand
 inline constexpr FieldSpan kRatekitModule{48394, 4};       // token
 inline constexpr FieldSpan kServiceGuideModule{48398, 4};  // token
 inline constexpr FieldSpan kClassAndWeightTablesFilled{48402, 4};
-inline constexpr FieldSpan kUnused48406{48406, 8};
+// The tariff chosen on the screen: the bureau switch and a second switch
+// the choice clears (ints).
+inline constexpr FieldSpan kBureauTariffChosen{48406, 4};
+inline constexpr FieldSpan kTariffChoiceSwitch{48410, 4};
 inline constexpr FieldSpan kEffectiveEntriesKept{48414, 4};
 inline constexpr FieldSpan kEffectiveEntriesSkipped{48418, 4};  // named "Bureau"
 inline constexpr FieldSpan kUnused48422{48422, 264};
@@ -179,7 +197,10 @@ inline constexpr FieldSpan kLastTotalWeightText{52832, 7};
 inline constexpr FieldSpan kCheckQivCanResult{52839, 4};
 inline constexpr FieldSpan kOriginBasePoint{52843, 5};
 inline constexpr FieldSpan kDestinationBasePoint{52848, 5};
-inline constexpr FieldSpan kUnused52853{52853, 54};
+// A city chosen in a lookup and waiting to be shown: an int flag and the
+// text.
+inline constexpr FieldSpan kPendingCityFlag{52853, 4};
+inline constexpr FieldSpan kPendingCityText{52857, 50};
 inline constexpr FieldSpan kLaneTariffTablesLoaded{52907, 1};  // 'Y' .CBS and .CMT loaded, else 'N'
 inline constexpr FieldSpan kUnused52908{52908, 1};
 // Settings images, see the namespaces below.
@@ -290,7 +311,10 @@ inline constexpr std::array kAllBlocks{kZf1File,
                                        kFakAllowed,
                                        kUnused12602,
                                        kNoDiscountLane,
-                                       kUnused12614,
+                                       kMinimumUsAmount,
+                                       kMinimumMexicanAmount,
+                                       kMinimumCents,
+                                       kFloorApplied,
                                        kBreakDiscounts,
                                        kTypedDiscountText,
                                        kTypedMcDiscountText,
@@ -303,11 +327,13 @@ inline constexpr std::array kAllBlocks{kZf1File,
                                        kZf2DataOffsetAndLength,
                                        kZfmDataOffsetAndLength,
                                        kTableRecordCounts,
-                                       kUnused14889,
+                                       kCoastalFee,
                                        kStartupDirectory,
                                        kDataDirectory,
                                        kTariffBaseName,
                                        kUnused15421,
+                                       kDataSetKind,
+                                       kUnused15423,
                                        kMethodFlagLetter,
                                        kUnused15427,
                                        kDirectServiceLabel,
@@ -315,11 +341,13 @@ inline constexpr std::array kAllBlocks{kZf1File,
                                        kThirdServiceLabel,
                                        kFourthServiceLabel,
                                        kOriginServiceLabel,
-                                       kUnused15503,
                                        kDestinationServiceLabel,
-                                       kUnused15528,
+                                       kRateBaseTitle,
+                                       kUnused15553,
                                        kTableNames,
-                                       kUnused15954,
+                                       kLookupPoBoxFlag,
+                                       kOriginPoBoxFlag,
+                                       kDestinationPoBoxFlag,
                                        kEffectiveTableCopy,
                                        kCurrentEffectiveEntry,
                                        kRawWeightRecords,
@@ -341,7 +369,8 @@ inline constexpr std::array kAllBlocks{kZf1File,
                                        kRatekitModule,
                                        kServiceGuideModule,
                                        kClassAndWeightTablesFilled,
-                                       kUnused48406,
+                                       kBureauTariffChosen,
+                                       kTariffChoiceSwitch,
                                        kEffectiveEntriesKept,
                                        kEffectiveEntriesSkipped,
                                        kUnused48422,
@@ -366,7 +395,8 @@ inline constexpr std::array kAllBlocks{kZf1File,
                                        kCheckQivCanResult,
                                        kOriginBasePoint,
                                        kDestinationBasePoint,
-                                       kUnused52853,
+                                       kPendingCityFlag,
+                                       kPendingCityText,
                                        kLaneTariffTablesLoaded,
                                        kUnused52908,
                                        kTariffSettingsImage,
@@ -464,6 +494,12 @@ constexpr FieldSpan BreakDiscount(std::size_t i) { return {12638 + 4 * i, 4}; }
 // The float sent as discount field i of the request: 0 the MC discount, 1..9 breaks 0..8.
 constexpr FieldSpan SentDiscount(std::size_t i) { return {kMcDiscount.offset + 4 * i, 4}; }
 inline constexpr FieldSpan kZipPairLastValue{12670, 4};
+// The eleven floats in order: 0 the floor, 1 the MC discount, 2.. the breaks.
+inline constexpr std::size_t kBreakDiscountFloats = 2 + kDiscountBreaks;
+constexpr FieldSpan BreakDiscountFloat(std::size_t i) { return {kBreakDiscounts.offset + 4 * i, 4}; }
+static_assert(BreakDiscountFloat(1).offset == kMcDiscount.offset &&
+              BreakDiscountFloat(2).offset == BreakDiscount(0).offset);
+static_assert(BreakDiscountFloat(kBreakDiscountFloats - 1).end() == kBreakDiscounts.end());
 static_assert(kZipPairLastValue.offset == BreakDiscount(8).offset);
 static_assert(BreakDiscount(kDiscountBreaks - 1).end() == kBreakDiscounts.end());
 
@@ -499,13 +535,17 @@ static_assert(platform::FieldsAreContiguous(std::array{FieldSpan{0, kEngineVersi
                                                        kVersionStrings[4], kVersionStrings[5]},
                                             kEngineVersionStrings.end()));
 
-// ServiceGuideCodes: days, code and three terminal codes, each in its room.
+// ServiceGuideCodes: the days, the carrier code, the two terminals and the
+// days as text, each in its room.
 inline constexpr FieldSpan kServiceDays{54258, 5};
 inline constexpr FieldSpan kServiceCode{54263, 5};
-inline constexpr FieldSpan kServiceTerminal2{54268, 4};
-inline constexpr FieldSpan kServiceTerminal3{54272, 4};
-inline constexpr FieldSpan kServiceTerminal1{54276, 4};
-static_assert(kServiceTerminal1.end() == kServiceGuideCodes.end());
+inline constexpr FieldSpan kServiceOriginTerminal{54268, 4};
+inline constexpr FieldSpan kServiceDestinationTerminal{54272, 4};
+inline constexpr FieldSpan kServiceDaysText{54276, 4};  // the days as the screen and the printout show them
+static_assert(platform::FieldsAreContiguous(std::array{FieldSpan{0, kServiceGuideCodes.offset}, kServiceDays,
+                                                       kServiceCode, kServiceOriginTerminal,
+                                                       kServiceDestinationTerminal, kServiceDaysText},
+                                            kServiceGuideCodes.end()));
 
 // The record counts of the engine-less tables ".LA ", .RBA, .LMC and .LCA.
 inline constexpr FieldSpan kLaRecordCount{14873, 4};
@@ -528,10 +568,21 @@ inline constexpr FieldSpan kBsvZpsNotUsed{kBsvHeader.offset + 68, 1};
 static_assert(BsvHeaderLabel(3).end() <= kBsvHeader.end() && kBsvZpsNotUsed.end() <= kBsvHeader.end());
 inline constexpr std::array kServiceLabels{kDirectServiceLabel, kIndirectServiceLabel, kThirdServiceLabel,
                                            kFourthServiceLabel};
-// The service label of each shipment point (0 origin, 1 destination).
-inline constexpr std::array kPointServiceLabels{kOriginServiceLabel, kDestinationServiceLabel};
-// The class-by-break rate tables: U.S., Mexico and combined.
+// The label Ratekit32 puts in the service label of each shipment point (0
+// origin, 1 destination): the direct or indirect label's 15 characters.
+inline constexpr std::size_t kServiceLabelWidth = 15;
+inline constexpr std::array kPointServiceLabels{FieldSpan{kOriginServiceLabel.offset, kServiceLabelWidth},
+                                                FieldSpan{kDestinationServiceLabel.offset, kServiceLabelWidth}};
+static_assert(kDirectServiceLabel.width == kServiceLabelWidth && kServiceLabelWidth < kOriginServiceLabel.width);
+// The P.O.-box flag of each shipment point.
+inline constexpr std::array kPointPoBoxFlags{kOriginPoBoxFlag, kDestinationPoBoxFlag};
+// The class-by-break rate tables: U.S., Mexico and combined; the U.S.
+// table's rates are its items from 4 on.
 inline constexpr std::array kClassRateTables{kUsRateTable, kMexicoRateTable, kCombinedRateTable};
+inline constexpr FieldSpan kUsClassRates{UsRateItem(4).offset, kUsRateTable.end() - UsRateItem(4).offset};
+// The rate base's kind letter: the sixth character of its number.
+inline constexpr FieldSpan kRateBaseKindLetter{kRateBaseNumber.offset + 5, 1};
+static_assert(kRateBaseKindLetter.end() <= kRateBaseNumber.end());
 
 // The .LAB block index: key 5 and file position (int) of block i.
 inline constexpr std::size_t kLabBlocks = 525;
@@ -615,8 +666,9 @@ inline constexpr FieldSpan kTotalCharge{54644, 15};    // "%11.2f"
 inline constexpr FieldSpan kDiscountPercent{54659, 5};
 inline constexpr FieldSpan kUnused54664{54664, 1};
 inline constexpr FieldSpan kDiscountAmount{54665, 9};
-inline constexpr FieldSpan kUnused54674{54674, 16};      // the result display's
-inline constexpr FieldSpan kSurchargeAmount{54690, 10};  // "%9.2f"
+inline constexpr FieldSpan kUnused54674{54674, 6};
+inline constexpr FieldSpan kAccessorialTotalText{54680, 10};  // "%9.2f", typed on the screen
+inline constexpr FieldSpan kSurchargeAmount{54690, 10};       // "%9.2f"
 inline constexpr FieldSpan kMcDiscountText{54700, 6};
 inline constexpr FieldSpan kUnused54706{54706, 10};
 inline constexpr FieldSpan kNetCharge{54716, 9};
@@ -637,6 +689,7 @@ static_assert(platform::FieldsAreContiguous(std::array{FieldSpan{0, context::kRa
                                                        kUnused54664,
                                                        kDiscountAmount,
                                                        kUnused54674,
+                                                       kAccessorialTotalText,
                                                        kSurchargeAmount,
                                                        kMcDiscountText,
                                                        kUnused54706,
@@ -647,6 +700,9 @@ static_assert(platform::FieldsAreContiguous(std::array{FieldSpan{0, context::kRa
                                                        kUnused54763,
                                                        kSurchargeBreak},
                                             context::kRatingTotals.end()));
+// The bill of lading is given "%.10s" of the net charge: its characters and
+// the byte after them.
+inline constexpr FieldSpan kNetChargeAsPassed{kNetCharge.offset, kNetCharge.width + 1};
 }  // namespace rating_totals
 
 // ChargeLists: six lists of 379 bytes from 55305; list k at 55305 + 379k.
@@ -684,32 +740,75 @@ inline constexpr FieldSpan kVersion = At(4, 5);    // its digits, concatenated
 inline constexpr FieldSpan kZipMode = At(163, 1);  // '3', '5' or '6'
 inline constexpr FieldSpan kLoadEnginelessText = At(168, 1);
 inline constexpr FieldSpan kTariffDisplay = At(172, 1);
-inline constexpr FieldSpan kPriceSheet = At(174, 1);
+inline constexpr FieldSpan kPriceSheet = At(174, 1);  // 'Y' or 'P': a price-sheet program
 inline constexpr FieldSpan kEnglishHelpFile = At(176, 13);
+inline constexpr FieldSpan kRulesDocument = At(191, 1);        // 'N' none, 'P' a document, else help
+inline constexpr FieldSpan kBillOfLadingPresent = At(195, 1);  // 'Y': Waybill32.EXE found at start-up
 inline constexpr FieldSpan kLoadAccessorials = At(197, 1);
 inline constexpr FieldSpan kNoEnginelessData = At(199, 1);
 inline constexpr FieldSpan kFlag201 = At(201, 1);
 inline constexpr FieldSpan kLoadLca = At(203, 1);
-inline constexpr FieldSpan kFlag205 = At(205, 1);
+inline constexpr FieldSpan kDivisionOfRevenue = At(205, 1);
 inline constexpr FieldSpan kNoPostalCodes = At(207, 1);
 inline constexpr FieldSpan kBseOrThreeDigitExport = At(209, 1);
-inline constexpr FieldSpan kCityLookup1 = At(211, 1);
-inline constexpr FieldSpan kCityLookup2 = At(213, 1);
+inline constexpr FieldSpan kUsCityLookup = At(211, 1);
+inline constexpr FieldSpan kCanadianCityLookup = At(213, 1);
 inline constexpr FieldSpan kStateLookup = At(215, 1);  // through the engine unless 'N'; '2' one effective entry
 inline constexpr FieldSpan kDensityCalculator = At(230, 1);
+inline constexpr FieldSpan kMexicanCityLookup = At(232, 1);
 inline constexpr FieldSpan kSurchargeBeforeDiscount = At(234, 1);
 inline constexpr FieldSpan kFakPage = At(236, 1);
+inline constexpr FieldSpan kDiscountRangesAllowed = At(238, 1);  // 'Y': the discount page takes ZIP ranges
 inline constexpr FieldSpan kIconFile = At(240, 13);
 inline constexpr FieldSpan kMexicoOptions = At(253, 1);
 inline constexpr FieldSpan kServiceGuideCarrier = At(255, 5);
 inline constexpr FieldSpan kLtlService = At(260, 1);  // '1' LTL, else TL
+inline constexpr FieldSpan kCityChoiceAllowed = At(266, 1);
 inline constexpr FieldSpan kServiceDaysMenu = At(268, 1);
 inline constexpr FieldSpan kTerminalsMenu = At(270, 1);
 inline constexpr FieldSpan kTerminalInformationMenu = At(272, 1);
+inline constexpr std::array kNamedFields{kVersion,
+                                         kZipMode,
+                                         kLoadEnginelessText,
+                                         kTariffDisplay,
+                                         kPriceSheet,
+                                         kEnglishHelpFile,
+                                         kRulesDocument,
+                                         kBillOfLadingPresent,
+                                         kLoadAccessorials,
+                                         kNoEnginelessData,
+                                         kFlag201,
+                                         kLoadLca,
+                                         kDivisionOfRevenue,
+                                         kNoPostalCodes,
+                                         kBseOrThreeDigitExport,
+                                         kUsCityLookup,
+                                         kCanadianCityLookup,
+                                         kStateLookup,
+                                         kDensityCalculator,
+                                         kMexicanCityLookup,
+                                         kSurchargeBeforeDiscount,
+                                         kFakPage,
+                                         kDiscountRangesAllowed,
+                                         kIconFile,
+                                         kMexicoOptions,
+                                         kServiceGuideCarrier,
+                                         kLtlService,
+                                         kCityChoiceAllowed,
+                                         kServiceDaysMenu,
+                                         kTerminalsMenu,
+                                         kTerminalInformationMenu};
+static_assert(platform::FieldsAreOrderedWithin(kNamedFields, context::kTariffSettingsImage.offset,
+                                               context::kTariffSettingsImage.end()));
+// The program reads the icon file's name as at most 19 characters: up to
+// its NUL, and on over the next fields when the name fills its own.
+inline constexpr FieldSpan kIconFileAsRead = At(240, 19);
+static_assert(kIconFileAsRead.offset == kIconFile.offset &&
+              kIconFileAsRead.end() <= context::kTariffSettingsImage.end());
 // The flags that opening the file set turns into 'N' unless they are 'Y'.
-inline constexpr std::array kYesNoFlags{kLoadAccessorials, kNoEnginelessData,      kFlag201,     kLoadLca,    kFlag205,
-                                        kNoPostalCodes,    kBseOrThreeDigitExport, kCityLookup1, kCityLookup2};
-static_assert(kTerminalInformationMenu.end() <= context::kTariffSettingsImage.end());
+inline constexpr std::array kYesNoFlags{kLoadAccessorials, kNoEnginelessData,   kFlag201,
+                                        kLoadLca,          kDivisionOfRevenue,  kNoPostalCodes,
+                                        kUsCityLookup,     kCanadianCityLookup, kBseOrThreeDigitExport};
 }  // namespace tariff_settings
 
 // RatingDefaultsImage (.DEF): byte n of the image is byte 53192 + n.
@@ -719,44 +818,105 @@ inline constexpr std::size_t kSize = 346;
 constexpr FieldSpan At(std::size_t imageOffset, std::size_t width) {
   return {context::kRatingDefaultsImage.offset + imageOffset, width};
 }
+// Switches are 16-bit shorts. The discount, floor and MC-discount prompts
+// follow the current profile's typed-discount switch when it is loaded.
 inline constexpr FieldSpan kShipmentIdPrompt = At(0, 2);
-inline constexpr FieldSpan kClassBandSwitch6 = At(6, 2);
-inline constexpr FieldSpan kClassBandSwitch8 = At(8, 2);
+inline constexpr FieldSpan kAccessorialPrompt = At(2, 2);
+inline constexpr FieldSpan kDiscountPrompt = At(6, 2);
+inline constexpr FieldSpan kFloorPrompt = At(8, 2);
 inline constexpr FieldSpan kFactorInUse = At(10, 2);
 inline constexpr FieldSpan kSurchargeInUse = At(12, 2);
 inline constexpr FieldSpan kCurrencyExchange = At(14, 2);
 inline constexpr FieldSpan kDiscountsInUse = At(16, 2);
-inline constexpr FieldSpan kExchangeRate = At(18, 4);  // float
-inline constexpr FieldSpan kDiscountKind = At(31, 1);  // 'R' rates, 'C' charges
-inline constexpr FieldSpan kClassBandLetter = At(33, 1);
-inline constexpr FieldSpan kFactor = At(35, 4);               // float, sent x 10000
-inline constexpr FieldSpan kLtlSurchargePercent = At(41, 4);  // float
-inline constexpr FieldSpan kIncreaseFactor = At(45, 4);       // float
-inline constexpr FieldSpan kPrintOutput = At(75, 4);          // "FILE" or "PRTR"
-inline constexpr FieldSpan kPrintFileName = At(80, 31);
-inline constexpr FieldSpan kPrintMode = At(111, 1);
-inline constexpr FieldSpan kPrintFileAnswer = At(112, 1);
+inline constexpr FieldSpan kExchangeRate = At(18, 4);                // float
+inline constexpr FieldSpan kDiscountKind = At(31, 1);                // 'R' rates, 'C' charges
+inline constexpr FieldSpan kClassBandLetter = At(33, 1);             // 'M' class-band discounts on, else 'N'
+inline constexpr FieldSpan kFactor = At(35, 4);                      // float, sent x 10000
+inline constexpr FieldSpan kLtlSurchargePercent = At(41, 4);         // float
+inline constexpr FieldSpan kIncreaseFactor = At(45, 4);              // float
+inline constexpr FieldSpan kSingleShipmentOnClassBases = At(49, 1);  // 'Y': the letter printed for kind 'C' too
+inline constexpr FieldSpan kPrintOutput = At(75, 5);                 // "FILE" or "PRTR" and a NUL
+inline constexpr FieldSpan kPrintFileName = At(80, 31);              // NUL-terminated
+inline constexpr FieldSpan kPrintMode = At(111, 1);                  // 'A', 'S' or 'O'
+inline constexpr FieldSpan kPrintFileAnswer = At(112, 1);            // 'A', 'R', 'N' or ' '
 inline constexpr FieldSpan kExportFileName = At(115, 31);
 inline constexpr FieldSpan kCommaSeparatedExport = At(146, 2);
 inline constexpr FieldSpan kExportMode = At(148, 1);
 inline constexpr FieldSpan kExportFileAnswer = At(149, 1);
 inline constexpr FieldSpan kConstantOriginZip = At(150, 7);
-inline constexpr FieldSpan kOriginCodeList = At(157, 2);
+inline constexpr FieldSpan kOriginCodeList = At(157, 2);  // set with 159 when the .COZ code list loads
 inline constexpr FieldSpan kConstantOriginZipInUse = At(159, 2);
 inline constexpr FieldSpan kConstantDestinationZip = At(161, 7);
+// Set: the destination is fixed by the settings, as kOriginCodeList fixes
+// the origin (the profile sheet then hides its constant ZIPs).
+inline constexpr FieldSpan kDestinationFixed = At(168, 2);
 inline constexpr FieldSpan kConstantDestinationZipInUse = At(170, 2);
 inline constexpr FieldSpan kConstantClass = At(172, 5);
 inline constexpr FieldSpan kConstantClassInUse = At(179, 2);
-inline constexpr FieldSpan kSecondConstantClass = At(181, 5);
-inline constexpr FieldSpan kClassBandSwitch252 = At(252, 2);
-inline constexpr FieldSpan kZipPairDiscounts = At(254, 2);
+inline constexpr FieldSpan kSecondConstantClass = At(181, 5);  // shown in the constant class's place
+inline constexpr FieldSpan kMcDiscountPrompt = At(252, 2);
+inline constexpr FieldSpan kZipPairDiscounts = At(254, 2);    // from the profile; the screen's MC-floor prompt
 inline constexpr FieldSpan kTlSurchargePercent = At(256, 4);  // float
 inline constexpr FieldSpan kInitialised = At(260, 2);
 inline constexpr FieldSpan kTlFromBreak = At(262, 4);  // number text
 inline constexpr FieldSpan kCurrentProfileIndex = At(266, 2);
-inline constexpr FieldSpan kBreaksToHide = At(268, 8);  // number text
-inline constexpr FieldSpan kBasePointDisplay = At(276, 1);
-static_assert(kBasePointDisplay.end() <= context::kRatingDefaultsImage.end());
+inline constexpr FieldSpan kBreaksToHide = At(268, 2);      // number text: '0', '1' or '2' and a NUL
+inline constexpr FieldSpan kNoticeSuppressed = At(270, 2);  // the notice's "do not show again"
+inline constexpr FieldSpan kCityChoiceOption = At(272, 4);  // int
+inline constexpr FieldSpan kBasePointDisplay = At(276, 2);
+inline constexpr FieldSpan kSingleShipmentFloor = At(278, 4);  // float: the discount limit
+inline constexpr std::array kNamedFields{kShipmentIdPrompt,
+                                         kAccessorialPrompt,
+                                         kDiscountPrompt,
+                                         kFloorPrompt,
+                                         kFactorInUse,
+                                         kSurchargeInUse,
+                                         kCurrencyExchange,
+                                         kDiscountsInUse,
+                                         kExchangeRate,
+                                         kDiscountKind,
+                                         kClassBandLetter,
+                                         kFactor,
+                                         kLtlSurchargePercent,
+                                         kIncreaseFactor,
+                                         kSingleShipmentOnClassBases,
+                                         kPrintOutput,
+                                         kPrintFileName,
+                                         kPrintMode,
+                                         kPrintFileAnswer,
+                                         kExportFileName,
+                                         kCommaSeparatedExport,
+                                         kExportMode,
+                                         kExportFileAnswer,
+                                         kConstantOriginZip,
+                                         kOriginCodeList,
+                                         kConstantOriginZipInUse,
+                                         kConstantDestinationZip,
+                                         kDestinationFixed,
+                                         kConstantDestinationZipInUse,
+                                         kConstantClass,
+                                         kConstantClassInUse,
+                                         kSecondConstantClass,
+                                         kMcDiscountPrompt,
+                                         kZipPairDiscounts,
+                                         kTlSurchargePercent,
+                                         kInitialised,
+                                         kTlFromBreak,
+                                         kCurrentProfileIndex,
+                                         kBreaksToHide,
+                                         kNoticeSuppressed,
+                                         kCityChoiceOption,
+                                         kBasePointDisplay,
+                                         kSingleShipmentFloor};
+static_assert(platform::FieldsAreOrderedWithin(kNamedFields, context::kRatingDefaultsImage.offset,
+                                               context::kRatingDefaultsImage.end()));
+// The rating prompts' city-selection check box reads and writes the city
+// choice as a short: its first two bytes.
+inline constexpr FieldSpan kCityChoiceSwitch{kCityChoiceOption.offset, 2};
+// The blocks the print and export setup dialogs edit and put back whole:
+// output, file name, mode and answer.
+inline constexpr FieldSpan kPrintSettings{kPrintOutput.offset, kPrintFileAnswer.end() - kPrintOutput.offset};
+inline constexpr FieldSpan kExportSettings{kExportFileName.offset, kExportFileAnswer.end() - kExportFileName.offset};
 }  // namespace rating_defaults
 
 // DiscountFileImage (.DIS): byte n of the image is byte 53538 + n.
@@ -790,16 +950,35 @@ static_assert(Band(kBands - 1).end() == context::kDiscountFileImage.end());
 namespace mexico_defaults {
 using platform::FieldSpan;
 inline constexpr std::size_t kSize = 350;
-inline constexpr FieldSpan kWeightsInKilograms{context::kMexicoDefaultsImage.offset + 0, 1};
-inline constexpr FieldSpan kSpanishAtStart{context::kMexicoDefaultsImage.offset + 2, 1};
+constexpr FieldSpan At(std::size_t imageOffset, std::size_t width) {
+  return {context::kMexicoDefaultsImage.offset + imageOffset, width};
+}
+inline constexpr FieldSpan kWeightsInKilograms = At(0, 1);
+inline constexpr FieldSpan kSpanishAtStart = At(2, 1);
+inline constexpr std::array kNamedFields{kWeightsInKilograms, kSpanishAtStart};
+static_assert(platform::FieldsAreOrderedWithin(kNamedFields, context::kMexicoDefaultsImage.offset,
+                                               context::kMexicoDefaultsImage.end()));
 }  // namespace mexico_defaults
 namespace mexico_settings {
 using platform::FieldSpan;
 inline constexpr std::size_t kSize = 283;
-inline constexpr FieldSpan kShipmentDetailFlag{context::kMexicoSettingsImage.offset + 4, 1};
-inline constexpr FieldSpan kTaxPromptOff{context::kMexicoSettingsImage.offset + 6, 1};
-inline constexpr FieldSpan kInsurancePromptOff{context::kMexicoSettingsImage.offset + 8, 1};
-inline constexpr FieldSpan kSpanishHelpFile{context::kMexicoSettingsImage.offset + 18, 13};
+constexpr FieldSpan At(std::size_t imageOffset, std::size_t width) {
+  return {context::kMexicoSettingsImage.offset + imageOffset, width};
+}
+inline constexpr FieldSpan kShipmentDetailFlag = At(4, 1);
+inline constexpr FieldSpan kTaxPromptOff = At(6, 1);  // 'Y': no IVA prompt
+inline constexpr FieldSpan kInsurancePromptOff = At(8, 1);
+// 'Y': the rate display offers the combined, the U.S. only and the Mexico
+// only table on a Mexican lane.
+inline constexpr FieldSpan kCombinedRatesOffered = At(10, 1);
+inline constexpr FieldSpan kUsOnlyRatesOffered = At(12, 1);
+inline constexpr FieldSpan kMexicoOnlyRatesOffered = At(14, 1);
+inline constexpr FieldSpan kSpanishHelpFile = At(18, 13);
+inline constexpr std::array kNamedFields{kShipmentDetailFlag,   kTaxPromptOff,       kInsurancePromptOff,
+                                         kCombinedRatesOffered, kUsOnlyRatesOffered, kMexicoOnlyRatesOffered,
+                                         kSpanishHelpFile};
+static_assert(platform::FieldsAreOrderedWithin(kNamedFields, context::kMexicoSettingsImage.offset,
+                                               context::kMexicoSettingsImage.end()));
 }  // namespace mexico_settings
 
 // AccessorialEntry: 123 bytes; entry i of the AccessorialTable at 254 + 123i.
@@ -923,6 +1102,27 @@ inline constexpr std::array kFields{FieldSpan{0, 51},   FieldSpan{51, 6},   Fiel
                                     FieldSpan{395, 51}};
 static_assert(platform::FieldsAreContiguous(kFields, kSize));
 static_assert(context::kOriginTerminal.width == kSize && context::kDestinationTerminal.width == kSize);
+// The terminal's short name (6 characters, NUL-padded when shorter).
+inline constexpr FieldSpan kShortName = kFields[1];
+// A field of the origin's (0) or the destination's (1) details.
+constexpr FieldSpan Of(std::size_t end, FieldSpan field) {
+  return {(end == 0 ? context::kOriginTerminal : context::kDestinationTerminal).offset + field.offset, field.width};
+}
 }  // namespace terminal_details
+
+// The names the program used before it took the ones above; gone once it
+// uses those.
+namespace context {
+inline constexpr FieldSpan kUnused12614{kMinimumUsAmount.offset, 16};
+inline constexpr FieldSpan kUnused15503{kOriginServiceLabel.offset + 15, 10};
+inline constexpr FieldSpan kUnused15528{kDestinationServiceLabel.offset + 15, 26};
+inline constexpr FieldSpan kUnused15954{kLookupPoBoxFlag.offset, 3};
+inline constexpr FieldSpan kServiceTerminal1 = kServiceDaysText;
+}  // namespace context
+namespace tariff_settings {
+inline constexpr FieldSpan kFlag205 = kDivisionOfRevenue;
+inline constexpr FieldSpan kCityLookup1 = kUsCityLookup;
+inline constexpr FieldSpan kCityLookup2 = kCanadianCityLookup;
+}  // namespace tariff_settings
 
 }  // namespace ratekit

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "context/context_fields.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/text.h"
+#include "ratekit/message_numbers.h"
 
 namespace ratekit {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "checks/service_search.h"
 #include "context/context_fields.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
+#include "ratekit/message_numbers.h"
 
 namespace ratekit {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "context/context_fields.h"
 #include "engine/engine_connection.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "ratekit/message_numbers.h"
 #include "tables/record_tables.h"
 
 namespace ratekit {

@@ -5,7 +5,7 @@
 
 #include "context/context_fields.h"
 #include "context/token_table.h"
-#include "messages/message_numbers.h"
+#include "ratekit/message_numbers.h"
 #include "vorn32/effective_entry.h"
 
 namespace ratekit {

@@ -7,8 +7,8 @@
 #include "context/context_fields.h"
 #include "context/token_table.h"
 #include "engine/effective_copy.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/module_loader.h"
+#include "ratekit/message_numbers.h"
 #include "vorn32/city_candidates.h"
 
 namespace ratekit {

@@ -7,7 +7,7 @@
 #include "files/file_set.h"
 #include "files/level_files.h"
 #include "files/settings_images.h"
-#include "messages/message_numbers.h"
+#include "ratekit/message_numbers.h"
 #include "ratekit/ratekit32.h"
 #include "utilities/text_utilities.h"
 

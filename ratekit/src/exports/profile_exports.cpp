@@ -2,11 +2,11 @@
 #include <cstring>
 
 #include "exports/export.h"
-#include "messages/message_numbers.h"
 #include "profiles/colt_options.h"
 #include "profiles/profile_file.h"
 #include "profiles/profile_ranges.h"
 #include "profiles/profile_settings.h"
+#include "ratekit/message_numbers.h"
 #include "ratekit/ratekit32.h"
 
 using namespace ratekit;

@@ -5,7 +5,7 @@
 #include "context/context_fields.h"
 #include "files/data_set_files.h"
 #include "files/written_files.h"
-#include "messages/message_numbers.h"
+#include "ratekit/message_numbers.h"
 
 namespace ratekit {
 

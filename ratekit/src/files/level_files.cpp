@@ -3,7 +3,7 @@
 #include "context/context_fields.h"
 #include "context/token_table.h"
 #include "files/data_set_files.h"
-#include "messages/message_numbers.h"
+#include "ratekit/message_numbers.h"
 
 namespace ratekit {
 namespace {

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "messages/message_numbers.h"
+#include "ratekit/message_numbers.h"
 #include "ratekit/rating_context.h"
 
 namespace ratekit {

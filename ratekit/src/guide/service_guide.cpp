@@ -7,12 +7,12 @@
 #include "context/context_fields.h"
 #include "context/token_table.h"
 #include "lanebook/app_form.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/module_loader.h"
 #include "platform/kernel/path.h"
 #include "platform/kernel/text.h"
+#include "ratekit/message_numbers.h"
 
 namespace ratekit {
 namespace {
@@ -130,7 +130,7 @@ int AskServiceOfLane(RatingContextView& record) {
 
   record.fill(context::kServiceDays, '\0');
   record.fill(context::kServiceCode, '\0');
-  record.fill(context::kServiceTerminal1, '\0');
+  record.fill(context::kServiceDaysText, '\0');
   for (std::size_t point : {0, 1})
     record.setChar(shipment_point::Of(point, shipment_point::kServiceLetter).offset, ' ');
   const std::uint64_t status = BlockStatus(g);
@@ -143,9 +143,9 @@ int AskServiceOfLane(RatingContextView& record) {
   };
   copy(context::kServiceDays, af::kDays);
   copy(context::kServiceCode, af::kCarrierAnswered);
-  copy(context::kServiceTerminal1, af::kDaysText);
-  copy(context::kServiceTerminal2, af::kOriginTerminal);
-  copy(context::kServiceTerminal3, af::kDestinationTerminal);
+  copy(context::kServiceDaysText, af::kDaysText);
+  copy(context::kServiceOriginTerminal, af::kOriginTerminal);
+  copy(context::kServiceDestinationTerminal, af::kDestinationTerminal);
   const platform::FieldSpan letters[] = {af::kOriginLetter, af::kDestinationLetter};
   for (std::size_t point : {0, 1}) {
     const char letter = g.block[letters[point].offset];

@@ -6,7 +6,6 @@
 
 #include "context/context_fields.h"
 #include "files/data_set_files.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/copy_file.h"
 #include "platform/kernel/file.h"
 #include "platform/kernel/file_lock.h"
@@ -15,6 +14,7 @@
 #include "platform/kernel/replace_file.h"
 #include "platform/kernel/text.h"
 #include "profiles/profile_settings.h"
+#include "ratekit/message_numbers.h"
 
 namespace ratekit {
 namespace {

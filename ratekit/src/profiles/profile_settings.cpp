@@ -82,7 +82,7 @@ void ApplyProfileSettings(RatingContextView& record) {
   CopyField(record, pr::Current(pr::kDiscountKind), rd::kDiscountKind);
 
   const std::int16_t typed = ShortField(record, pr::Current(pr::kTypedDiscountInUse));
-  for (const platform::FieldSpan f : {rd::kClassBandSwitch6, rd::kClassBandSwitch8, rd::kClassBandSwitch252})
+  for (const platform::FieldSpan f : {rd::kDiscountPrompt, rd::kFloorPrompt, rd::kMcDiscountPrompt})
     record.setInteger<std::int16_t>(f.offset, typed);
 
   const std::int16_t classBands = ShortField(record, pr::Current(pr::kClassBandDiscountsInUse));

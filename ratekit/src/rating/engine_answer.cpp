@@ -7,10 +7,10 @@
 
 #include "context/context_fields.h"
 #include "messages/message_boxes.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/text.h"
+#include "ratekit/message_numbers.h"
 #include "rating/default_tables.h"
 #include "vorn32/city_candidates.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "context/context_fields.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/text.h"
+#include "ratekit/message_numbers.h"
 #include "rating/answer_text.h"
 #include "utilities/text_utilities.h"
 

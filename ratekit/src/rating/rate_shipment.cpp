@@ -6,7 +6,7 @@
 
 #include "context/context_fields.h"
 #include "engine/engine_connection.h"
-#include "messages/message_numbers.h"
+#include "ratekit/message_numbers.h"
 #include "rating/engine_answer.h"
 #include "rating/lane_files.h"
 #include "rating/rating_results.h"

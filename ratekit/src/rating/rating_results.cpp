@@ -6,8 +6,8 @@
 
 #include "context/context_fields.h"
 #include "context/token_table.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/fixed_format.h"
+#include "ratekit/message_numbers.h"
 #include "rating/answer_text.h"
 #include "rating/charge_lists.h"
 #include "rating/lane_files.h"

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "context/context_fields.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/text.h"
+#include "ratekit/message_numbers.h"
 #include "tables/lane_tariff_tables.h"
 
 namespace ratekit {

@@ -8,7 +8,7 @@
 #include "context/descriptor_slots.h"
 #include "context/token_table.h"
 #include "files/data_set_files.h"
-#include "messages/message_numbers.h"
+#include "ratekit/message_numbers.h"
 #include "tables/record_tables.h"
 
 namespace ratekit {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "files/data_set_files.h"
-#include "messages/message_numbers.h"
+#include "ratekit/message_numbers.h"
 #include "ratekit/rating_context.h"
 
 namespace ratekit {

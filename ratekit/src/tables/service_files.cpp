@@ -7,9 +7,9 @@
 #include "context/descriptor_slots.h"
 #include "context/token_table.h"
 #include "files/data_set_files.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/text.h"
+#include "ratekit/message_numbers.h"
 
 namespace ratekit {
 namespace {

@@ -1,7 +1,7 @@
 #include "tables/state_tables.h"
 
 #include "files/data_set_files.h"
-#include "messages/message_numbers.h"
+#include "ratekit/message_numbers.h"
 #include "tables/record_tables.h"
 
 namespace ratekit {

@@ -9,11 +9,11 @@
 #include "context/descriptor_slots.h"
 #include "context/token_table.h"
 #include "files/data_set_files.h"
-#include "messages/message_numbers.h"
 #include "platform/kernel/file.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
 #include "platform/kernel/text.h"
+#include "ratekit/message_numbers.h"
 
 namespace ratekit {
 namespace {

@@ -67,7 +67,7 @@ TEST(Checks, PointCodesAreCheckedAndTheirServiceFound) {
   }
   OpenLevel level;
   EXPECT_EQ(level.verify(0, "30303"), 1);
-  EXPECT_EQ(level.context.text(context::kOriginServiceLabel), "DIRECT         ");
+  EXPECT_EQ(level.context.text(context::kPointServiceLabels[0]), "DIRECT         ");
   // Postal codes refused; a ZIP-mode digit above the code's 7 bytes never reads past them.
   level.context.setText(tariff_settings::kNoPostalCodes, "Y");
   EXPECT_EQ(level.verify(0, "K1A"), 0);

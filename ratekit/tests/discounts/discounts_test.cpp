@@ -112,12 +112,12 @@ TEST(Discounts, DiscountsOffLeaveTheMcDiscountAndFloorAtZero) {
   EXPECT_EQ(c.text(rating_totals::kFloorText), "150.00");
   // ClearDiscList: the count read back is held to 0..9.
   for (const std::int32_t count : {-5, 3, 1000}) {
-    for (std::size_t i = 0; i < 11; ++i) c.setFloat({12630 + 4 * i, 4}, 1.0f);
+    for (std::size_t i = 0; i < context::kBreakDiscountFloats; ++i) c.setFloat(context::BreakDiscountFloat(i), 1.0f);
     c.setInt(context::kDiscountEntryCount, count);
     ClearDiscList(c.data());
     const std::size_t cleared = count < 0 ? 2 : count > 9 ? 11 : static_cast<std::size_t>(count) + 2;
-    for (std::size_t i = 0; i < 11; ++i)
-      EXPECT_EQ(Float(c, {12630 + 4 * i, 4}), i < cleared ? 0.0f : 1.0f) << count << " " << i;
+    for (std::size_t i = 0; i < context::kBreakDiscountFloats; ++i)
+      EXPECT_EQ(Float(c, context::BreakDiscountFloat(i)), i < cleared ? 0.0f : 1.0f) << count << " " << i;
   }
 }
 

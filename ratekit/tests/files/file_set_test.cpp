@@ -56,7 +56,7 @@ TEST(FileSet, WithoutTheEngineTheEnginelessLevelOpensEveryKind) {
   EXPECT_EQ(c.integer(context::kZfmIndexCount), 1);
   EXPECT_EQ(c.integer(context::kZf2IndexCount), 1);
   EXPECT_EQ(c.integer(context::kZf1IndexCount), 2);
-  EXPECT_EQ(c.integer({14849, 4}), 20);  // .ZF1 data at 9n + 2
+  EXPECT_EQ(c.integer(context::kZf1DataOffsetAndLength), 20);  // .ZF1 data at 9n + 2
   EXPECT_EQ(c.integer(context::kRclInsteadOfRtc), 1);
   EXPECT_EQ(c.text(context::kFacImage), "FACTORS");
   EXPECT_EQ(c.text(context::kBscImage1), "BASE CODES");

@@ -102,9 +102,10 @@ TEST(ServiceGuide, ServiceOfTheLaneWhereTheProgramReadsIt) {
     EXPECT_EQ(GetService(g.context.data()), c.result) << c.carrier << " " << c.origin;
     EXPECT_EQ(g.context.lastError(), c.lastError) << c.origin;
     EXPECT_EQ(g.context.text(context::kServiceDays), c.days) << c.origin;
-    EXPECT_EQ(g.context.text(context::kServiceTerminal1), c.days) << c.origin;  // the days the screen shows
+    EXPECT_EQ(g.context.text(context::kServiceDaysText), c.days) << c.origin;  // the days the screen shows
     EXPECT_EQ(g.context.text(context::kServiceCode), c.code) << c.origin;
-    EXPECT_EQ(g.context.text(context::kServiceTerminal2) + g.context.text(context::kServiceTerminal3), c.terminals)
+    EXPECT_EQ(g.context.text(context::kServiceOriginTerminal) + g.context.text(context::kServiceDestinationTerminal),
+              c.terminals)
         << c.origin;
     EXPECT_EQ(g.letters(), c.letters) << c.origin;
   }

@@ -74,7 +74,8 @@ TEST(TableReaders, ClassesTwinsAndNamesAreHeldToTheirRooms) {
   EXPECT_EQ(c.integer(context::kClassCount), 20);
   EXPECT_EQ(c.bytes(context::ClassCode(19)), std::string("C19\0\0\0", 6));  // blanks become NULs
   EXPECT_EQ(c.text(context::TableName(24)), "T24            ");
-  EXPECT_EQ(c.bytes({15954, 11}), std::string(11, '\0'));  // the 26th name is not kept over the effective-table slots
+  EXPECT_EQ(c.bytes({context::TableName(context::kTableNameCount).offset, 11}),
+            std::string(11, '\0'));  // the 26th name is not kept over the effective-table slots
   EXPECT_EQ(c.integer(context::kLmcRecordCount), 3);
   const std::optional<ResolvedBuffer> wide = SlotBuffer(c.view(), context::kLmcTable);
   ASSERT_TRUE(wide && wide->size == 36);

@@ -132,4 +132,16 @@ constexpr bool FieldsAreContiguous(std::span<const FieldSpan> fields, std::size_
   return next == size;
 }
 
+// The same for a layout with bytes no field names (a settings image): the
+// fields in offset order, none running into the next, all within
+// [begin, end).
+constexpr bool FieldsAreOrderedWithin(std::span<const FieldSpan> fields, std::size_t begin, std::size_t end) {
+  std::size_t next = begin;
+  for (const FieldSpan& f : fields) {
+    if (f.offset < next) return false;
+    next = f.end();
+  }
+  return next <= end;
+}
+
 }  // namespace platform
