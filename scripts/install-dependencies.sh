@@ -16,6 +16,8 @@ packages=(
   # the real-window tests' desktop: a window manager, keyboard layouts,
   # X resources, and the tools that drive and inspect it
   openbox x11-xkb-utils x11-xserver-utils x11-utils xdotool wmctrl xclip
+  # the Debian package: its dependencies worked out, its menu entry checked
+  dpkg-dev desktop-file-utils
 )
 
 missing=()
