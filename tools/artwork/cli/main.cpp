@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     const auto icon = Icon(args[1]);
     if (!icon) return 1;
     const std::optional<platform::ui::Image> picture = artwork::IconAtSide(*icon, std::atoi(args[2].c_str()));
-    if (!picture) return std::cerr << "artwork: " << args[1] << " has no image whose side divides " << args[2] << "\n", 1;
+    if (!picture)
+      return std::cerr << "artwork: " << args[1] << " has no image whose side divides " << args[2] << "\n", 1;
     return artwork::WritePng(*picture, args[3]) ? 0 : (std::cerr << "artwork: cannot write " << args[3] << "\n", 1);
   }
   if (command == "sheet" && args.size() >= 3) {
