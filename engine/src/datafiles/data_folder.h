@@ -76,6 +76,11 @@ class DataFolder {
   // meanwhile (a file replaced by rename) is seen.
   void lookAgain();
 
+  // Looks at the folder (or asks the watch) once in a rating, and at each
+  // call out of one, forgetting what no longer describes it: whether its
+  // names can be read.
+  bool look() { return refresh(); }
+
   // The folder's entry for name without regard to case (trailing blanks of
   // the name are not part of it); nothing when the folder has none.
   std::optional<std::string> find(std::string_view name);

@@ -13,7 +13,8 @@ std::int16_t LoadFactorFile(RatingEngine& engine, ClassBreakWork& core) {
   context.tariffLetter = t.letter;
   context.kind = t.kind;
   context.lightEditionCode = engine.lightEditionCode;
-  return ReadFactorFile(engine.files.factorText(), context, core, engine.factors, engine.parameters);
+  return engine.factorFiles.read(engine.files.factorTextId(), engine.files.factorText(), context, core, engine.factors,
+                                 engine.parameters);
 }
 
 }  // namespace vorn

@@ -14,6 +14,7 @@
 #include "datafiles/data_folder.h"
 #include "effective/current_tariff.h"
 #include "effective/effective_table.h"
+#include "engine_state/factor_file_cache.h"
 #include "engine_state/fetch_state.h"
 #include "engine_state/rating_steps.h"
 #include "engine_state/tariff_files.h"
@@ -68,6 +69,7 @@ class RatingEngine {
   // The tariff's lettered files and what its factor file holds.
   TariffFiles files;
   TariffFactors factors;
+  FactorFileCache factorFiles;  // the factor files read, parsed
   FetchState fetch;  // the tier switch of the rate fetch
   // The light-edition table code in use: the last base lookup's, which the
   // factor file's NCITY lines are matched with.
@@ -80,6 +82,24 @@ class RatingEngine {
   std::int16_t initializeEffectiveTable();
   // Forgets the effective table and the current tariff.
   void endEffectiveTable();
+};
+
+// The frame of a rating (or a package rating): the engine's folders are
+// looked at once for it (their watch asked once), the tariff's handles they
+// no longer vouch for are let go, and each file read in it is read once
+// (datafiles/data_folder.h).
+class FilesLookedAtOnce {
+ public:
+  explicit FilesLookedAtOnce(RatingEngine& engine) : engine_(engine) {
+    engine_.folders.beginRating();
+    engine_.files.beginRating();
+  }
+  ~FilesLookedAtOnce() { engine_.folders.endRating(); }
+  FilesLookedAtOnce(const FilesLookedAtOnce&) = delete;
+  FilesLookedAtOnce& operator=(const FilesLookedAtOnce&) = delete;
+
+ private:
+  RatingEngine& engine_;
 };
 
 }  // namespace vorn

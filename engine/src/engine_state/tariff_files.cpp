@@ -121,6 +121,15 @@ std::int16_t TariffFiles::open(RatingEngine& engine, char letter, std::string_vi
   std::shared_ptr<platform::File>& handle = files_[slot(matrix ? 'I' : letter)];
   if (letter == 'N' || letter == 'O' || letter == 'H') handle.reset();
   if (matrix && handle && matrixLetter_ != letter) handle.reset();
+  if (handle && letter == 'F') {
+    // Rewound: the text already read, while the folder vouches for the
+    // handle and the file's contents are the ones it was read from.
+    DataFolder* folder = folders_[slot('F')];
+    if (folder != nullptr && folder->look() && generations_[slot('F')] == folder->generation()) {
+      folder->hold(*handle);
+      if (handle->contentsId() != 0 && handle->contentsId() == factorTextId_) return 0;
+    }
+  }
   if (handle && letter != 'F') return 0;
   handle.reset();
 
@@ -141,6 +150,7 @@ std::int16_t TariffFiles::open(RatingEngine& engine, char letter, std::string_vi
       at += n;
     }
     factorText_ = std::move(text);
+    factorTextId_ = file->contentsId();
   }
   if (matrix) matrixLetter_ = letter;
   handle = std::move(file);
@@ -169,7 +179,10 @@ void TariffFiles::close(char letter) {
   const bool matrix = letter == 'I' || letter == 'J';
   files_[slot(matrix ? 'I' : letter)].reset();
   if (matrix) matrixLetter_ = 0;
-  if (letter == 'F') factorText_.clear();
+  if (letter == 'F') {
+    factorText_.clear();
+    factorTextId_ = 0;
+  }
   if (letter == 'R') rateIndex_.clear();
 }
 

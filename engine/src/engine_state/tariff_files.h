@@ -67,8 +67,11 @@ class TariffFiles {
   // The matrix letter open ('I' or 'J', or 0).
   char matrixLetter() const { return matrixLetter_; }
   const std::vector<RateIndexEntry>& rateIndex() const { return rateIndex_; }
-  // The F file's text, read when it was opened.
+  // The F file's text, read when it was opened (again only when the file's
+  // contents changed), and the number of the contents it was read from (0
+  // when they were not held whole: the text may then change unseen).
   const std::string& factorText() const { return factorText_; }
+  std::uint64_t factorTextId() const { return factorTextId_; }
 
  private:
   static std::size_t slot(char letter);
@@ -82,6 +85,7 @@ class TariffFiles {
   char matrixLetter_ = 0;
   std::vector<RateIndexEntry> rateIndex_;
   std::string factorText_;
+  std::uint64_t factorTextId_ = 0;
   std::optional<CurrentTariff> lastSeen_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/kernel/file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,6 +24,7 @@ File::File(File&& other) noexcept
       contents_(std::move(other.contents_)),
       heldSize_(other.heldSize_),
       heldStamp_(other.heldStamp_),
+      contentsId_(other.contentsId_),
       position_(other.position_) {}
 
 File& File::operator=(File&& other) noexcept {
@@ -35,12 +37,15 @@ File& File::operator=(File&& other) noexcept {
     contents_ = std::move(other.contents_);
     heldSize_ = other.heldSize_;
     heldStamp_ = other.heldStamp_;
+    contentsId_ = other.contentsId_;
     position_ = other.position_;
   }
   return *this;
 }
 
 namespace {
+
+std::atomic<std::uint64_t> lastContentsId{0};
 
 FileStamp StampOf(const struct stat& st) {
   return FileStamp{static_cast<std::int64_t>(st.st_mtim.tv_sec), static_cast<std::int64_t>(st.st_mtim.tv_nsec),
@@ -138,6 +143,7 @@ bool File::holdContents(std::size_t limit) {
   if (static_cast<std::size_t>(n) <= limit) {
     contents_.assign(scratch.begin(), scratch.begin() + n);
     held_ = Held::kWhole;
+    contentsId_ = ++lastContentsId;
     return true;
   }
   const std::optional<std::int64_t> measured = size();
@@ -156,6 +162,7 @@ bool File::keepContents(std::size_t limit) {
   if (static_cast<std::uint64_t>(stamp.size) <= limit && readWhole(limit, static_cast<std::size_t>(stamp.size))) {
     held_ = Held::kWhole;
     heldStamp_ = stamp;
+    contentsId_ = ++lastContentsId;
     return true;
   }
   contents_.clear();

@@ -85,6 +85,10 @@ class File {
   // The stamp taken by keepContents(); nothing when the contents were held
   // otherwise, or are not held.
   const std::optional<FileStamp>& heldStamp() const { return heldStamp_; }
+  // A number for the contents held whole, different for every reading of
+  // any file in the process (0 when none are held): whoever derived
+  // something from the contents may keep it while the number stays.
+  std::uint64_t contentsId() const { return held_ == Held::kWhole ? contentsId_ : 0; }
 
   const std::string& path() const { return path_; }
 
@@ -103,6 +107,7 @@ class File {
   std::vector<std::uint8_t> contents_;  // while held whole
   std::int64_t heldSize_ = 0;
   std::optional<FileStamp> heldStamp_;
+  std::uint64_t contentsId_ = 0;
   std::int64_t position_ = 0;  // where read() goes on (reads are positioned)
 };
 
