@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "platform/kernel/fixed_format.h"
 
@@ -20,12 +19,18 @@ int BreakIndex(const ClassBreakWork& work, std::int32_t weight) {
 
 namespace {
 
-// Whether a NUL-padded code field holds text (which holds no NUL), without
-// measuring the field first: this runs for every class at every break.
-template <std::size_t N>
-bool FieldHolds(const std::array<char, N>& field, std::string_view text) {
-  if (text.size() > N || std::memcmp(field.data(), text.data(), text.size()) != 0) return false;
-  return text.size() == N || field[text.size()] == '\0';
+// A class text as the code fields hold it: NUL-padded to their width (a text
+// as long as the field fills it). Texts longer than the field match none.
+using CodeField = std::array<char, 6>;
+
+// Whether a NUL-padded code field holds the text: its first characters are
+// the text's and, when the text is shorter than the field, a NUL follows.
+// Compared byte by byte (no call): this runs for every class at every break.
+bool FieldHolds(const CodeField& field, const CodeField& padded, std::size_t length) {
+  const std::size_t compared = length < field.size() ? length + 1 : field.size();
+  for (std::size_t i = 0; i < compared; ++i)
+    if (field[i] != padded[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -34,9 +39,13 @@ int ClassIndex(const ClassBreakWork& work, std::string_view classText) {
   classText = platform::UntilNul(classText);
   const int count = std::clamp<int>(work.classCount, 0, static_cast<int>(kMaxClasses));
   if (count == 0) return -1;
-  if (FieldHolds(work.classCodes[0], "FAK") || (count == 1 && classText == "FAK")) return 0;
+  static constexpr CodeField kFak{'F', 'A', 'K', 0, 0, 0};
+  if (FieldHolds(work.classCodes[0], kFak, 3) || (count == 1 && classText == "FAK")) return 0;
+  if (classText.size() > CodeField{}.size()) return -1;
+  CodeField padded{};
+  classText.copy(padded.data(), classText.size());
   for (int c = 0; c < count; ++c)
-    if (FieldHolds(work.classCodes[static_cast<std::size_t>(c)], classText)) return c;
+    if (FieldHolds(work.classCodes[static_cast<std::size_t>(c)], padded, classText.size())) return c;
   return -1;
 }
 

@@ -147,6 +147,16 @@ void DataFolder::hold(platform::File& file) const {
 }
 
 DataFolder& DataFolders::at(std::string_view folder) {
+  // Callers ask for the same one or two paths again and again.
+  for (const auto& [given, known] : lastGiven_)
+    if (known != nullptr && given == folder) return *known;
+  DataFolder& found = lookUp(folder);
+  lastGiven_[1] = std::move(lastGiven_[0]);
+  lastGiven_[0] = {std::string(folder), &found};
+  return found;
+}
+
+DataFolder& DataFolders::lookUp(std::string_view folder) {
   if (const auto named = byGivenName_.find(std::string(folder)); named != byGivenName_.end()) return *named->second;
   const std::string path = FolderPath(folder);
   auto it = folders_.find(path);

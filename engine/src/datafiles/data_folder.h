@@ -33,6 +33,7 @@
 // descriptors.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -144,7 +145,10 @@ class DataFolders {
   platform::FolderWatch& watch() { return watch_; }
 
  private:
+  DataFolder& lookUp(std::string_view folder);
+
   platform::FolderWatch watch_;
+  std::array<std::pair<std::string, DataFolder*>, 2> lastGiven_{};        // the paths last asked for
   std::unordered_map<std::string, std::unique_ptr<DataFolder>> folders_;  // by native path
   std::unordered_map<std::string, DataFolder*> byGivenName_;              // by the path as callers give it
   std::unordered_map<int, DataFolder*> byWatch_;                          // by the watch's folder number

@@ -279,9 +279,16 @@ void RateShipmentCore(RatingEngine& engine, Rating& rating, std::uint8_t* caller
 
 void RateShipmentCore(RatingEngine& engine, std::uint8_t* callerRecord, void* cityCandidates,
                       platform::CriticalSection* ratingLock) {
-  const std::unique_ptr<Rating> rating = std::make_unique<Rating>();
-  rating->cityCandidates = cityCandidates;
-  RateShipmentCore(engine, *rating, callerRecord, ratingLock);
+  // The engine's work area, made anew in place for each rating (no
+  // allocation once it exists).
+  if (!engine.ratingWork) {
+    engine.ratingWork = std::make_unique<Rating>();
+  } else {
+    std::destroy_at(engine.ratingWork.get());
+    std::construct_at(engine.ratingWork.get());
+  }
+  engine.ratingWork->cityCandidates = cityCandidates;
+  RateShipmentCore(engine, *engine.ratingWork, callerRecord, ratingLock);
 }
 
 }  // namespace vorn

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "formats/tds.h"
 #include "logs/binary_log.h"
 #include "rating/class_break_work.h"
+#include "rating/rating.h"
 #include "request/request_key.h"
 
 namespace vorn {
@@ -74,6 +76,9 @@ class RatingEngine {
   // The light-edition table code in use: the last base lookup's, which the
   // factor file's NCITY lines are matched with.
   std::array<char, 2> lightEditionCode{};
+  // The work area of the rating in progress, kept for the next (made anew
+  // for each, rating/rating.h).
+  std::unique_ptr<Rating> ratingWork;
   // The steps the driver runs; the engine's own unless a test gives others.
   RatingSteps* steps = &EngineRatingSteps();
 

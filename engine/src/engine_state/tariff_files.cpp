@@ -134,11 +134,15 @@ std::int16_t TariffFiles::open(RatingEngine& engine, char letter, std::string_vi
   handle.reset();
 
   const std::string suffix = TariffFileSuffix(engine.currentTariff, letter);
+  if (letter == 'R' && reopenClosedRateFile(engine, suffix)) return 0;
   std::shared_ptr<platform::File> file = openTariffFile(engine, letter, suffix, requestedName);
   if (!file && letter == 'D') file = openTariffFile(engine, letter, "99", requestedName);
   if (!file) return letter == 'D' ? 0 : OpenErrorOf(letter);
 
-  if (letter == 'R') rateIndex_ = ReadRateIndex(*file);
+  if (letter == 'R') {
+    rateIndex_ = ReadRateIndex(*file);
+    openRateName_ = RateFileName(engine.currentTariff, suffix);
+  }
   if (letter == 'F') {
     std::string text;
     std::uint8_t chunk[8192];
@@ -155,6 +159,35 @@ std::int16_t TariffFiles::open(RatingEngine& engine, char letter, std::string_vi
   if (matrix) matrixLetter_ = letter;
   handle = std::move(file);
   return 0;
+}
+
+std::array<char, 10> TariffFiles::RateFileName(const CurrentTariff& tariff, const std::string& suffix) {
+  std::array<char, 10> name{};
+  const std::string_view tariffName = tariff.name();
+  std::copy_n(tariffName.begin(), std::min<std::size_t>(tariffName.size(), 8), name.begin());
+  std::copy_n(suffix.begin(), std::min<std::size_t>(suffix.size(), 2), name.begin() + 8);
+  return name;
+}
+
+bool TariffFiles::reopenClosedRateFile(RatingEngine& engine, const std::string& suffix) {
+  ClosedRateFile& closed = closedRate_;
+  const std::size_t s = slot('R');
+  // The folder must still vouch for the handle (looked at now, out of a
+  // rating), and the name be the one the current tariff gives.
+  if (!closed.file || closed.folder == nullptr || closed.name != RateFileName(engine.currentTariff, suffix) ||
+      &engine.folders.at(engine.dataPath) != closed.folder || !closed.folder->look() ||
+      closed.generation != closed.folder->generation())
+    return false;
+  closed.folder->hold(*closed.file);
+  if (closed.file->contentsId() == 0 || closed.file->contentsId() != closed.contentsId) return false;
+  engine.binaryLog.fileOpened(closed.file->path());
+  files_[s] = std::move(closed.file);
+  folders_[s] = closed.folder;
+  generations_[s] = closed.generation;
+  rateIndex_ = std::move(closed.index);
+  openRateName_ = closed.name;
+  closed = ClosedRateFile{};
+  return true;
 }
 
 platform::File* TariffFiles::file(char letter) {
@@ -177,7 +210,16 @@ bool TariffFiles::isOpen(char letter) const {
 void TariffFiles::close(char letter) {
   if (letter < 'A' || letter > 'Z') return;
   const bool matrix = letter == 'I' || letter == 'J';
-  files_[slot(matrix ? 'I' : letter)].reset();
+  std::shared_ptr<platform::File>& handle = files_[slot(matrix ? 'I' : letter)];
+  if (letter == 'R' && handle && handle->contentsId() != 0) {
+    closedRate_.name = openRateName_;
+    closedRate_.folder = folders_[slot('R')];
+    closedRate_.generation = generations_[slot('R')];
+    closedRate_.contentsId = handle->contentsId();
+    closedRate_.file = std::move(handle);
+    closedRate_.index = std::move(rateIndex_);
+  }
+  handle.reset();
   if (matrix) matrixLetter_ = 0;
   if (letter == 'F') {
     factorText_.clear();
@@ -188,6 +230,7 @@ void TariffFiles::close(char letter) {
 
 void TariffFiles::closeAll() {
   for (char letter = 'A'; letter <= 'Z'; ++letter) close(letter);
+  closedRate_ = ClosedRateFile{};
   lastSeen_.reset();
 }
 

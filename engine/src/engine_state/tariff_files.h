@@ -78,7 +78,24 @@ class TariffFiles {
   std::shared_ptr<platform::File> openTariffFile(RatingEngine& engine, char letter, const std::string& suffix,
                                                  std::string_view requestedName);
 
+  // The rate file as its last close left it, with its index: the driver
+  // closes it after every pass and opens it again for the next, mostly the
+  // same file, whose index is then not read again while its contents are
+  // the ones it was read from.
+  struct ClosedRateFile {
+    std::array<char, 10> name{};  // the tariff name (8) and the suffix (2)
+    std::shared_ptr<platform::File> file;
+    DataFolder* folder = nullptr;  // where it was opened, and that folder's generation then
+    std::uint64_t generation = 0;
+    std::uint64_t contentsId = 0;
+    std::vector<RateIndexEntry> index;
+  };
+  static std::array<char, 10> RateFileName(const CurrentTariff& tariff, const std::string& suffix);
+  bool reopenClosedRateFile(RatingEngine& engine, const std::string& suffix);
+
   std::array<std::shared_ptr<platform::File>, 26> files_;
+  ClosedRateFile closedRate_;
+  std::array<char, 10> openRateName_{};  // the rate file open: tariff name and suffix
   // Where each was opened, and that folder's generation then.
   std::array<DataFolder*, 26> folders_{};
   std::array<std::uint64_t, 26> generations_{};
