@@ -103,11 +103,11 @@ std::int32_t FetchRateByTariffType(RatingEngine& engine, Rating& rating, int c, 
   const TariffFactors& f = engine.factors;
   const int breaks = rating.core.breakCount;
   if (c < 0 || b < 0 || static_cast<std::size_t>(c) >= kMaxClasses) return 0;
-  switch (const char type = engine.currentTariff.ratedType()) {
-    case '0':
-    case '3':
-    case '4':
-    case '6': return E(rating, 1 + static_cast<std::int64_t>(breaks) * c + b);
+  const char type = engine.currentTariff.ratedType();
+  // The flat layouts, the most rated: a rate per class and break.
+  if (type == '0' || type == '3' || type == '4' || type == '6')
+    return E(rating, 1 + static_cast<std::int64_t>(breaks) * c + b);
+  switch (type) {
     case '1': {
       // A group number that is not among the tariff's rate groups has no
       // factors: the lane has no rate.
