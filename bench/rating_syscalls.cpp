@@ -3,9 +3,13 @@
 // a rating asks of the kernel: bench/count-syscalls.sh runs it under strace
 // with 0 rounds and with many, and divides the difference by the ratings
 // made.
-//   build/bench/rating_syscalls ROUNDS [--engine=PATH] [--mix=classes|samples] [--threads=N]
+// With --in-place=yes the library is loaded where it lies (not from a private
+// copy), so that a profiler finds its symbols after the run.
+//   build/bench/rating_syscalls ROUNDS [--engine=PATH] [--mix=classes|samples] [--threads=N] [--in-place=yes]
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +20,7 @@ int main(int argc, char** argv) {
   std::string engine = bench::TakeOption(argc, argv, "engine");
   const std::string mixName = bench::TakeOption(argc, argv, "mix");
   const std::string threadsText = bench::TakeOption(argc, argv, "threads");
+  const bool inPlace = bench::TakeOption(argc, argv, "in-place") == "yes";
   if (argc != 2) {
     std::cerr << "usage: rating_syscalls ROUNDS [--engine=PATH] [--mix=classes|samples] [--threads=N]\n";
     return 2;
@@ -24,19 +29,23 @@ int main(int argc, char** argv) {
   const int threads = threadsText.empty() ? 1 : std::max(1, std::atoi(threadsText.c_str()));
   if (engine.empty()) engine = bench::BuiltEngine();
   const bench::Mix mix = mixName == "classes" ? bench::ClassTariffMix() : bench::SampleMix();
-  const bench::EngineCopy copy(engine, 0);
+  const std::unique_ptr<bench::EngineCopy> copy = inPlace ? nullptr : std::make_unique<bench::EngineCopy>(engine, 0);
+  const std::unique_ptr<bench::RatingEngineLibrary> here =
+      inPlace ? std::make_unique<bench::RatingEngineLibrary>(std::filesystem::path(engine).parent_path().string())
+              : nullptr;
+  const bench::RatingEngineLibrary& library = inPlace ? *here : copy->library();
 
   std::vector<long> refused(static_cast<std::size_t>(threads), 0);
   std::vector<std::thread> workers;
   for (int t = 0; t < threads; ++t)
     workers.emplace_back([&, t] {
-      const VornHandle handle = copy.library().start(mix.dataDirectory);
+      const VornHandle handle = library.start(mix.dataDirectory);
       for (long round = 0; round < rounds; ++round)
         for (bench::ShipmentBytes record : mix.requests) {
-          copy.library().rate(handle, record);
+          library.rate(handle, record);
           if (std::string_view(record.data() + 3, 4) != "    ") ++refused[static_cast<std::size_t>(t)];
         }
-      copy.library().end(handle);
+      library.end(handle);
     });
   long refusedAll = 0;
   for (int t = 0; t < threads; ++t) {

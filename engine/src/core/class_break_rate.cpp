@@ -28,7 +28,7 @@ std::int32_t ClassBreakRateAt(RatingEngine& engine, Rating& rating, RateSource& 
     const std::int32_t cached = core.rateTable.items[static_cast<std::size_t>(4 + breaks * c + b)];
     if (cached != BreakRateTable::kNotFetched) return cached;
   }
-  return source.classBreakRate(engine, rating, c, b).value_or(BreakRateTable::kNotFetched);
+  return source.classBreakRate(engine, rating, c, b);
 }
 
 bool DiscountedInFull(const ClassBreakWork& core, std::int32_t weight, std::string_view classCode) {

@@ -14,8 +14,7 @@ namespace {
 // .M file or the rate record.
 class EngineSource final : public RateSource {
  public:
-  std::optional<std::int32_t> classBreakRate(RatingEngine& engine, Rating& rating, int classRow,
-                                             int breakIndex) override {
+  std::int32_t classBreakRate(RatingEngine& engine, Rating& rating, int classRow, int breakIndex) override {
     return FetchRateByTariffType(engine, rating, classRow, breakIndex);
   }
   LaneMinimums minimumCharges(RatingEngine& engine, Rating& rating) override {

@@ -31,10 +31,11 @@ class RateSource {
   virtual ~RateSource() = default;
 
   // The rate of class row c at break b, in cents per hundredweight, as the
-  // tariff type computes it from the lane's rate record; nothing when the
-  // lane has no such rate. Raises 202 for a tariff type without a fetch.
-  virtual std::optional<std::int32_t> classBreakRate(RatingEngine& engine, Rating& rating, int classRow,
-                                                     int breakIndex) = 0;
+  // tariff type computes it from the lane's rate record;
+  // BreakRateTable::kNotFetched when the lane has no such rate (a plain
+  // number: this runs for every class at every break). Raises 202 for a
+  // tariff type without a fetch.
+  virtual std::int32_t classBreakRate(RatingEngine& engine, Rating& rating, int classRow, int breakIndex) = 0;
   // The lane's minimum charges.
   virtual LaneMinimums minimumCharges(RatingEngine& engine, Rating& rating) = 0;
   // The tariff percentages of a bureau tariff's rate record (none otherwise).
