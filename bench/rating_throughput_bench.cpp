@@ -15,6 +15,7 @@
 //   build/bench/rating_throughput_bench [--baseline=PATH] [--engine=PATH] [--benchmark_...]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <iostream>
@@ -72,13 +73,17 @@ struct Engine {
       : label(std::move(l)), concurrent(library, 0), serialised(library, 1) {}
 };
 
-// Keeps the total rate of each run for the summary.
+// Keeps the total rate of each benchmark for the summary: the best of its
+// repetitions (--benchmark_repetitions=N), as the one least disturbed by
+// whatever else the machine runs.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (!run.error_occurred && run.counters.count("ratings_per_second") != 0)
-        rates[run.benchmark_name()] = run.counters.at("ratings_per_second").value;
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration && run.counters.count("ratings_per_second") != 0) {
+        double& best = rates[run.run_name.str()];
+        best = std::max(best, run.counters.at("ratings_per_second").value);
+      }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> rates;
@@ -94,7 +99,7 @@ void PrintSummary(const SummaryReporter& reporter, bool withBaseline) {
     const auto it = reporter.rates.find(RunName(engine, mix, 0, threads));
     return it == reporter.rates.end() ? 0.0 : it->second;
   };
-  std::cout << "\nSummary (UseCriticalSection 0, ratings per second over all threads):\n";
+  std::cout << "\nSummary (UseCriticalSection 0, ratings per second over all threads, the best of the repetitions):\n";
   for (const std::string mix : {"classes", "samples"}) {
     const double one = rate("current", mix, 1), eight = rate("current", mix, 8);
     std::printf("  %-8s current: 1 thread %10.0f/s, 8 threads %10.0f/s (%.2f times 1 thread)\n", mix.c_str(), one,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "platform/kernel/fixed_format.h"
 
@@ -19,18 +21,24 @@ int BreakIndex(const ClassBreakWork& work, std::int32_t weight) {
 
 namespace {
 
-// A class text as the code fields hold it: NUL-padded to their width (a text
-// as long as the field fills it). Texts longer than the field match none.
-using CodeField = std::array<char, 6>;
+// Class codes are compared as the fields hold them: NUL-padded to 6 bytes
+// (a text as long as the field fills it); texts longer than the field match
+// none. A field holds a text when its first characters are the text's and,
+// for a shorter text, a NUL follows: the first min(length + 1, 6) bytes are
+// compared, as one number (this runs for every class at every break).
+constexpr std::size_t kCodeWidth = 6;
+static_assert(sizeof(TariffClassesAndBreaks::classCodes[0]) == kCodeWidth);
+static_assert(std::endian::native == std::endian::little, "the masks keep a field's first bytes as its low bytes");
 
-// Whether a NUL-padded code field holds the text: its first characters are
-// the text's and, when the text is shorter than the field, a NUL follows.
-// Compared byte by byte (no call): this runs for every class at every break.
-bool FieldHolds(const CodeField& field, const CodeField& padded, std::size_t length) {
-  const std::size_t compared = length < field.size() ? length + 1 : field.size();
-  for (std::size_t i = 0; i < compared; ++i)
-    if (field[i] != padded[i]) return false;
-  return true;
+std::uint64_t CodeBytes(const char* field) {
+  std::uint64_t value = 0;
+  std::memcpy(&value, field, kCodeWidth);
+  return value;
+}
+
+std::uint64_t ComparedMask(std::size_t length) {
+  const std::size_t compared = length < kCodeWidth ? length + 1 : kCodeWidth;
+  return (std::uint64_t{1} << (8 * compared)) - 1;
 }
 
 }  // namespace
@@ -39,13 +47,18 @@ int ClassIndex(const ClassBreakWork& work, std::string_view classText) {
   classText = platform::UntilNul(classText);
   const int count = std::clamp<int>(work.classCount, 0, static_cast<int>(kMaxClasses));
   if (count == 0) return -1;
-  static constexpr CodeField kFak{'F', 'A', 'K', 0, 0, 0};
-  if (FieldHolds(work.classCodes[0], kFak, 3) || (count == 1 && classText == "FAK")) return 0;
-  if (classText.size() > CodeField{}.size()) return -1;
-  CodeField padded{};
-  classText.copy(padded.data(), classText.size());
+  static constexpr char kFak[kCodeWidth] = {'F', 'A', 'K', 0, 0, 0};
+  const std::uint64_t fakMask = ComparedMask(3);
+  if ((CodeBytes(work.classCodes[0].data()) & fakMask) == (CodeBytes(kFak) & fakMask) ||
+      (count == 1 && classText == "FAK"))
+    return 0;
+  if (classText.size() > kCodeWidth) return -1;
+  char padded[kCodeWidth] = {};
+  classText.copy(padded, classText.size());
+  const std::uint64_t mask = ComparedMask(classText.size());
+  const std::uint64_t key = CodeBytes(padded) & mask;
   for (int c = 0; c < count; ++c)
-    if (FieldHolds(work.classCodes[static_cast<std::size_t>(c)], padded, classText.size())) return c;
+    if ((CodeBytes(work.classCodes[static_cast<std::size_t>(c)].data()) & mask) == key) return c;
   return -1;
 }
 

@@ -25,6 +25,7 @@ DataFolder::~DataFolder() {
 }
 
 void DataFolder::forget() {
+  ++listing_;
   names_.reset();
   stamp_.reset();
   settled_ = false;
@@ -47,6 +48,7 @@ void DataFolder::changed(Change change, std::string_view name) {
       forget();
       return;
     case Change::kEntry:
+      ++listing_;
       names_.reset();
       dropHandle(name);
       return;

@@ -102,6 +102,9 @@ class DataFolder {
   // Counts the times handles were forgotten, so that holders of handles
   // know when theirs are gone.
   std::uint64_t generation() const { return generation_; }
+  // Counts the times the folder's names were forgotten, so that whoever
+  // found a name missing knows when to look again.
+  std::uint64_t listing() const { return listing_; }
 
  private:
   // Reads the names again unless the stamp taken for this rating (or, out
@@ -124,6 +127,7 @@ class DataFolder {
   std::optional<std::unordered_map<std::string, std::string>> names_;
   std::unordered_map<std::string, std::shared_ptr<platform::File>> handles_;
   std::uint64_t generation_ = 0;
+  std::uint64_t listing_ = 0;
 };
 
 // The folders of one engine, by path: the data path and the path of the

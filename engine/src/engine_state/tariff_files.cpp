@@ -83,24 +83,45 @@ std::int16_t OpenErrorOf(char letter) {
 
 std::size_t TariffFiles::slot(char letter) { return static_cast<std::size_t>(letter - 'A') % 26; }
 
+std::shared_ptr<platform::File> TariffFiles::resolve(RatingEngine& engine, char letter, std::string_view name,
+                                                     std::string_view suffix) {
+  DataFolder& folder = engine.folders.at(engine.dataPath);
+  std::array<char, 11> key{};
+  key[0] = letter;
+  name.substr(0, 8).copy(key.data() + 1, 8);
+  suffix.substr(0, 2).copy(key.data() + 9, 2);
+  if (!folder.look()) return nullptr;
+  for (Answered& a : answered_) {
+    if (a.key != key || a.folder != &folder) continue;
+    if (a.generation == folder.generation() && a.listing == folder.listing()) {
+      if (a.file) folder.hold(*a.file);
+      return a.file;
+    }
+    a = Answered{};
+  }
+  std::string fileName(name.substr(0, 8));
+  fileName.append(1, '.').append(1, letter).append(suffix);
+  std::shared_ptr<platform::File> file = folder.open(fileName);
+  answered_[nextAnswered_] = Answered{key, &folder, folder.generation(), folder.listing(), file};
+  nextAnswered_ = (nextAnswered_ + 1) % answered_.size();
+  return file;
+}
+
 std::shared_ptr<platform::File> TariffFiles::openTariffFile(RatingEngine& engine, char letter,
                                                             const std::string& suffix, std::string_view requestedName) {
-  std::string name(platform::TrimTrailingBlanks(engine.currentTariff.name()));
+  std::string_view name = platform::TrimTrailingBlanks(engine.currentTariff.name());
   if (letter == 'D' && engine.currentTariff.tariffType == 'Y') name = requestedName;
-  name = name.substr(0, 8);
-  DataFolder& folder = engine.folders.at(engine.dataPath);
-  std::shared_ptr<platform::File> file = folder.open(name + "." + letter + suffix);
+  std::shared_ptr<platform::File> file = resolve(engine, letter, name, suffix);
   if (file) engine.binaryLog.fileOpened(file->path());
   const std::size_t s = slot(letter == 'J' ? 'I' : letter);
-  folders_[s] = &folder;
-  generations_[s] = folder.generation();
+  folders_[s] = &engine.folders.at(engine.dataPath);
+  generations_[s] = folders_[s]->generation();
   return file;
 }
 
 std::shared_ptr<platform::File> TariffFiles::openApart(RatingEngine& engine, char letter) {
-  const std::string name(platform::TrimTrailingBlanks(engine.currentTariff.name()).substr(0, 8));
-  std::shared_ptr<platform::File> file =
-      engine.folders.at(engine.dataPath).open(name + "." + letter + TariffFileSuffix(engine.currentTariff, letter));
+  std::shared_ptr<platform::File> file = resolve(engine, letter, platform::TrimTrailingBlanks(engine.currentTariff.name()),
+                                                 TariffFileSuffix(engine.currentTariff, letter));
   if (file) engine.binaryLog.fileOpened(file->path());
   return file;
 }
@@ -231,6 +252,7 @@ void TariffFiles::close(char letter) {
 void TariffFiles::closeAll() {
   for (char letter = 'A'; letter <= 'Z'; ++letter) close(letter);
   closedRate_ = ClosedRateFile{};
+  answered_.fill(Answered{});
   lastSeen_.reset();
 }
 

@@ -77,6 +77,12 @@ class TariffFiles {
   static std::size_t slot(char letter);
   std::shared_ptr<platform::File> openTariffFile(RatingEngine& engine, char letter, const std::string& suffix,
                                                  std::string_view requestedName);
+  // The file NAME.<letter><suffix> of the data folder, as the folder
+  // answers (null: missing or not opened), or as it answered before while
+  // it vouches that nothing changed: a tariff's files are asked for at every
+  // rating, missing ones too.
+  std::shared_ptr<platform::File> resolve(RatingEngine& engine, char letter, std::string_view name,
+                                          std::string_view suffix);
 
   // The rate file as its last close left it, with its index: the driver
   // closes it after every pass and opens it again for the next, mostly the
@@ -92,6 +98,18 @@ class TariffFiles {
   };
   static std::array<char, 10> RateFileName(const CurrentTariff& tariff, const std::string& suffix);
   bool reopenClosedRateFile(RatingEngine& engine, const std::string& suffix);
+
+  // What the folder answered for a file name: its handle, or none (missing),
+  // with the folder's generation and listing then.
+  struct Answered {
+    std::array<char, 11> key{};  // the letter, the tariff name (8, NUL-padded) and the suffix (2)
+    DataFolder* folder = nullptr;
+    std::uint64_t generation = 0;
+    std::uint64_t listing = 0;
+    std::shared_ptr<platform::File> file;
+  };
+  std::array<Answered, 16> answered_;
+  std::size_t nextAnswered_ = 0;
 
   std::array<std::shared_ptr<platform::File>, 26> files_;
   ClosedRateFile closedRate_;
