@@ -203,6 +203,13 @@ std::int16_t RateClassWeightBreaks(RatingEngine& engine, Rating& rating, RateSou
     breakOf[static_cast<std::size_t>(b)] = RatedBreakOf(core, core.breakWeights[static_cast<std::size_t>(b)]);
   for (int c = 0; c < classes; ++c) {
     const int row = ClassIndex(core, ClassCodeAt(core, c));
+    if (row == c) {
+      // A class's own row: fetched whole (an item filled before in the row
+      // is the same fetch: a break's rate does not change in the pass).
+      source.classRowRates(engine, rating, c, std::span<const int>(breakOf.data(), static_cast<std::size_t>(breaks)),
+                           std::span<std::int32_t>(&RateItem(core, breaks, c, 0), static_cast<std::size_t>(breaks)));
+      continue;
+    }
     for (int b = 0; b < breaks; ++b)
       RateItem(core, breaks, c, b) =
           ClassBreakRateAt(engine, rating, source, row, breakOf[static_cast<std::size_t>(b)]);

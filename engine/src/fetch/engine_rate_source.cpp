@@ -17,6 +17,10 @@ class EngineSource final : public RateSource {
   std::int32_t classBreakRate(RatingEngine& engine, Rating& rating, int classRow, int breakIndex) override {
     return FetchRateByTariffType(engine, rating, classRow, breakIndex);
   }
+  void classRowRates(RatingEngine& engine, Rating& rating, int classRow, std::span<const int> breaks,
+                     std::span<std::int32_t> rates) override {
+    FetchRowByTariffType(engine, rating, classRow, breaks, rates);
+  }
   LaneMinimums minimumCharges(RatingEngine& engine, Rating& rating) override {
     return LaneMinimumCharges(engine, rating);
   }
