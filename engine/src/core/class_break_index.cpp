@@ -30,10 +30,14 @@ constexpr std::size_t kCodeWidth = 6;
 static_assert(sizeof(TariffClassesAndBreaks::classCodes[0]) == kCodeWidth);
 static_assert(std::endian::native == std::endian::little, "the masks keep a field's first bytes as its low bytes");
 
+// (read as a 4-byte and a 2-byte piece, so that no partly written word is
+// read back)
 std::uint64_t CodeBytes(const char* field) {
-  std::uint64_t value = 0;
-  std::memcpy(&value, field, kCodeWidth);
-  return value;
+  std::uint32_t low;
+  std::uint16_t high;
+  std::memcpy(&low, field, sizeof low);
+  std::memcpy(&high, field + sizeof low, sizeof high);
+  return low | static_cast<std::uint64_t>(high) << 32;
 }
 
 std::uint64_t ComparedMask(std::size_t length) {
