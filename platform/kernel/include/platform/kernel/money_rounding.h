@@ -8,6 +8,8 @@
 namespace platform {
 
 inline double RoundMoney(double value, int decimals) {
+  // No decimals, the most asked for: a scale of exactly 1 changes nothing.
+  if (decimals == 0) return std::floor(value + 0.51);
   const double scale = std::pow(10.0, decimals);
   return std::floor(value * scale + 0.51) / scale;
 }
