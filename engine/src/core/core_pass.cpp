@@ -166,7 +166,6 @@ std::int16_t PrepareWorkTables(RatingEngine& engine, Rating& rating) {
   core.classCount = 0;
   core.breakWeights = {};
   core.breakCount = 0;
-  engine.factors = TariffFactors{};
   if (const std::int16_t c = LoadFactorFile(engine, core); c != 0) return c;
   for (std::size_t i = 0; i < kDefaultBreakLabels.size(); ++i) {
     engine.breakLabels[i].fill(0);

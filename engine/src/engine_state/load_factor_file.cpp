@@ -6,7 +6,10 @@
 namespace vorn {
 
 std::int16_t LoadFactorFile(RatingEngine& engine, ClassBreakWork& core) {
-  if (const std::int16_t c = engine.files.open(engine, 'F'); c != 0) return c;
+  if (const std::int16_t c = engine.files.open(engine, 'F'); c != 0) {
+    engine.factors = TariffFactors{};
+    return c;
+  }
   FactorFileContext context;
   const CurrentTariff& t = engine.currentTariff;
   context.tariffType = t.ratedType();
