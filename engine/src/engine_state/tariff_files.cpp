@@ -86,10 +86,12 @@ std::size_t TariffFiles::slot(char letter) { return static_cast<std::size_t>(let
 std::shared_ptr<platform::File> TariffFiles::resolve(RatingEngine& engine, char letter, std::string_view name,
                                                      std::string_view suffix) {
   DataFolder& folder = engine.folders.at(engine.dataPath);
-  std::array<char, 11> key{};
-  key[0] = letter;
-  name.substr(0, 8).copy(key.data() + 1, 8);
-  suffix.substr(0, 2).copy(key.data() + 9, 2);
+  std::array<char, 16> text{};
+  text[0] = letter;
+  name.substr(0, 8).copy(text.data() + 1, 8);
+  suffix.substr(0, 2).copy(text.data() + 9, 2);
+  std::array<std::uint64_t, 2> key{};
+  std::memcpy(key.data(), text.data(), text.size());
   if (!folder.look()) return nullptr;
   for (Answered& a : answered_) {
     if (a.key != key || a.folder != &folder) continue;

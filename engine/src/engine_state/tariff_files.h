@@ -102,7 +102,9 @@ class TariffFiles {
   // What the folder answered for a file name: its handle, or none (missing),
   // with the folder's generation and listing then.
   struct Answered {
-    std::array<char, 11> key{};  // the letter, the tariff name (8, NUL-padded) and the suffix (2)
+    // The letter, the tariff name (8, NUL-padded) and the suffix (2), in two
+    // numbers (compared at every rating).
+    std::array<std::uint64_t, 2> key{};
     DataFolder* folder = nullptr;
     std::uint64_t generation = 0;
     std::uint64_t listing = 0;
