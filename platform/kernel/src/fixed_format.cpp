@@ -197,6 +197,15 @@ std::optional<std::string_view> FieldScanner::chars(std::size_t width) {
 
 std::int32_t FieldToInteger(std::string_view field) {
   field = UntilNul(field.substr(0, std::min<std::size_t>(field.size(), 28)));
+  // The usual field, blanks and then at most nine digits to its end, read
+  // at once (no sign, no overflow); anything else as a C library reads it.
+  std::size_t p = 0;
+  while (p < field.size() && field[p] == ' ') ++p;
+  if (const std::size_t digits = field.size() - p; digits > 0 && digits <= 9) {
+    std::int32_t value = 0;
+    for (; p < field.size() && field[p] >= '0' && field[p] <= '9'; ++p) value = value * 10 + (field[p] - '0');
+    if (p == field.size()) return value;
+  }
   return static_cast<std::int32_t>(LeadingInteger(field, std::numeric_limits<std::int32_t>::max()).value);
 }
 
