@@ -51,16 +51,16 @@ int ClassIndex(const ClassBreakWork& work, std::string_view classText) {
   classText = platform::UntilNul(classText);
   const int count = std::clamp<int>(work.classCount, 0, static_cast<int>(kMaxClasses));
   if (count == 0) return -1;
-  static constexpr char kFak[kCodeWidth] = {'F', 'A', 'K', 0, 0, 0};
-  const std::uint64_t fakMask = ComparedMask(3);
-  if ((CodeBytes(work.classCodes[0].data()) & fakMask) == (CodeBytes(kFak) & fakMask) ||
-      (count == 1 && classText == "FAK"))
+  constexpr std::uint64_t kFak = 'F' | 'A' << 8 | 'K' << 16;
+  if ((CodeBytes(work.classCodes[0].data()) & ComparedMask(3)) == kFak || (count == 1 && classText == "FAK"))
     return 0;
   if (classText.size() > kCodeWidth) return -1;
-  char padded[kCodeWidth] = {};
-  classText.copy(padded, classText.size());
+  // The text as a field holds it, built in a register (bytes written to
+  // memory and read back as a word would wait for one another).
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < classText.size(); ++i)
+    key |= static_cast<std::uint64_t>(static_cast<unsigned char>(classText[i])) << (8 * i);
   const std::uint64_t mask = ComparedMask(classText.size());
-  const std::uint64_t key = CodeBytes(padded) & mask;
   for (int c = 0; c < count; ++c)
     if ((CodeBytes(work.classCodes[static_cast<std::size_t>(c)].data()) & mask) == key) return c;
   return -1;

@@ -86,12 +86,14 @@ std::size_t TariffFiles::slot(char letter) { return static_cast<std::size_t>(let
 std::shared_ptr<platform::File> TariffFiles::resolve(RatingEngine& engine, char letter, std::string_view name,
                                                      std::string_view suffix) {
   DataFolder& folder = engine.folders.at(engine.dataPath);
-  std::array<char, 16> text{};
-  text[0] = letter;
-  name.substr(0, 8).copy(text.data() + 1, 8);
-  suffix.substr(0, 2).copy(text.data() + 9, 2);
+  // (built in registers: bytes stored and read back as words would wait)
   std::array<std::uint64_t, 2> key{};
-  std::memcpy(key.data(), text.data(), text.size());
+  const auto put = [&key](std::size_t at, char c) {
+    key[at / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(c)) << (8 * (at % 8));
+  };
+  put(0, letter);
+  for (std::size_t i = 0; i < name.size() && i < 8; ++i) put(1 + i, name[i]);
+  for (std::size_t i = 0; i < suffix.size() && i < 2; ++i) put(9 + i, suffix[i]);
   if (!folder.look()) return nullptr;
   for (Answered& a : answered_) {
     if (a.key != key || a.folder != &folder) continue;
