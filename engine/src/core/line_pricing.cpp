@@ -66,7 +66,7 @@ std::int16_t PriceLinesAtActualWeight(RatingEngine& engine, Rating& rating, Rate
 float ChargeDiscountPercent(const Rating& rating, int b) {
   const DiscountState& d = rating.discounts;
   const std::size_t field = static_cast<std::size_t>(b) + 1;
-  if (!d.on || d.applied.tag != std::array<char, 2>{'D', '%'} || b < 0 || field >= d.applied.percent.size()) return 0;
+  if (!d.on || !d.applied.isDirect() || b < 0 || field >= d.applied.percent.size()) return 0;
   return d.applied.discountAt(field);
 }
 
