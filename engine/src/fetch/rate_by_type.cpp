@@ -8,6 +8,8 @@
 #include "engine_state/rating_engine.h"
 #include "errors/engine_error.h"
 #include "fetch/tariff_number.h"
+#include "formats/packed_codes.h"
+#include "formats/rate_record.h"
 #include "rating/rating.h"
 
 namespace vorn {
@@ -105,7 +107,16 @@ void FetchRowByTariffType(RatingEngine& engine, Rating& rating, int c, std::span
   const char type = engine.currentTariff.ratedType();
   if (c >= 0 && static_cast<std::size_t>(c) < kMaxClasses && (type == '0' || type == '3' || type == '4' || type == '6')) {
     const std::int64_t rowStart = 1 + static_cast<std::int64_t>(rating.core.breakCount) * c;
-    for (std::size_t i = 0; i < n; ++i) rates[i] = breaks[i] < 0 ? 0 : E(rating, rowStart + breaks[i]);
+    const RateRecord& record = rating.rates.rateRecord;
+    const auto entries = static_cast<std::int64_t>(record.entryCount());
+    const std::uint8_t* first = record.bytes().data() + RateRecord::kHeadSize;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::int64_t e = rowStart + breaks[i];
+      // E(e): the entry, 0 outside the record
+      rates[i] = breaks[i] < 0 || e < 0 || e >= entries
+                     ? 0
+                     : static_cast<std::int32_t>(Load24(std::span<const std::uint8_t, 3>(first + 3 * e, 3)));
+    }
     return;
   }
   for (std::size_t i = 0; i < n; ++i) rates[i] = breaks[i] < 0 ? 0 : FetchRateByTariffType(engine, rating, c, breaks[i]);
