@@ -41,6 +41,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "datafiles/file_bounds.h"
 #include "platform/kernel/file.h"
 #include "platform/kernel/folder_watch.h"
 #include "platform/kernel/path.h"
@@ -54,7 +55,7 @@ class DataFolder {
   // Files up to this size are read whole once per rating (a folder looked
   // at), or kept whole across ratings (a watched folder).
   static constexpr std::size_t kHeldFileLimit = 64 * 1024;
-  static constexpr std::size_t kKeptFileLimit = 64 * 1024 * 1024;
+  static constexpr std::size_t kKeptFileLimit = kOpenEndedFileLimit;
   static constexpr std::size_t kMaxHandles = 32;
 
   // A folder of the engine's folders, watched through their watch when it

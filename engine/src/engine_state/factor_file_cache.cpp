@@ -16,10 +16,9 @@ std::int16_t FactorFileCache::read(std::uint64_t textId, std::string_view text, 
       parameters = e.after;
       return e.code;
     }
-  if (entries_.size() == kEntries)
-    entries_.erase(std::min_element(entries_.begin(), entries_.end(),
-                                    [](const Entry& a, const Entry& b) { return a.lastRead < b.lastRead; }));
-  Entry& e = entries_.emplace_back();
+  // The reading is kept only once it is whole (a failure, such as memory
+  // running out, leaves the cache as it was).
+  Entry e;
   e.textId = textId;
   e.context = context;
   e.before = parameters;
@@ -28,7 +27,13 @@ std::int16_t FactorFileCache::read(std::uint64_t textId, std::string_view text, 
   e.factors = factors;
   e.after = parameters;
   e.lastRead = reads_;
-  return e.code;
+  const std::int16_t code = e.code;
+  if (entries_.size() == kEntries)
+    *std::min_element(entries_.begin(), entries_.end(),
+                      [](const Entry& a, const Entry& b) { return a.lastRead < b.lastRead; }) = std::move(e);
+  else
+    entries_.push_back(std::move(e));
+  return code;
 }
 
 }  // namespace vorn

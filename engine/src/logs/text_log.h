@@ -39,4 +39,14 @@ class TextDebugLog {
   std::unique_ptr<std::FILE, Closer> file_;
 };
 
+// Writes the log blocks that follow an answer already given to the caller:
+// the answer stands whatever becomes of them, so a block that cannot be
+// written (no memory for it) is lost, as one whose file does not open is.
+template <class Write>
+void LogAfterAnswer(Write&& write) noexcept {
+  try {
+    write();
+  } catch (...) {}
+}
+
 }  // namespace vorn
