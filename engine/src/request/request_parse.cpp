@@ -24,7 +24,8 @@ void CopyField(std::array<char, N>& out, const ShipmentRecord& record, platform:
 
 void NulsToBlanks(ShipmentRecord& record, platform::FieldSpan field) {
   char* p = record.chars() + field.offset;
-  std::replace(p, p + field.width, '\0', ' ');
+  // (a select per byte, which the compiler turns into whole words)
+  for (std::size_t i = 0; i < field.width; ++i) p[i] = p[i] == '\0' ? ' ' : p[i];
 }
 
 // The ship date: a date with a zero month, day or year is not tested;

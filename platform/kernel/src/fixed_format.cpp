@@ -82,14 +82,19 @@ std::string LaidOut(bool negative, std::string_view digits, std::size_t decimals
 }  // namespace
 
 bool FormatZeroPadded(std::span<char> field, std::int64_t value) {
-  const MagnitudeDigits digits(value);
+  // Written from the right in place (answers are made of many such fields).
+  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   const std::size_t sign = value < 0 ? 1 : 0;
-  if (digits.size() + sign > field.size()) return false;
-  std::size_t pos = 0;
-  if (sign) field[pos++] = '-';
-  const std::size_t zeros = field.size() - sign - digits.size();
-  std::fill_n(field.begin() + static_cast<std::ptrdiff_t>(pos), zeros, '0');
-  std::copy(digits.view().begin(), digits.view().end(), field.begin() + static_cast<std::ptrdiff_t>(pos + zeros));
+  std::size_t digits = 1;
+  for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10) ++digits;
+  if (digits + sign > field.size()) return false;
+  std::size_t pos = field.size();
+  do {
+    field[--pos] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  while (pos > sign) field[--pos] = '0';
+  if (sign) field[0] = '-';
   return true;
 }
 
