@@ -23,9 +23,7 @@ Mix LoadMix(std::string name, const std::string& folder, std::string dataDirecto
 
 Mix ClassTariffMix() { return LoadMix("classes", QIV_CLASS_SHIPMENTS, QIV_DATA_DIR); }
 Mix SampleMix() { return LoadMix("samples", QIV_SAMPLE_SHIPMENTS, QIV_DATA_DIR); }
-Mix TableSampleMix() {
-  return LoadMix("tables", std::string(QIV_SAMPLE_SHIPMENTS) + "/tables", QIV_TABLE_DATA_DIR);
-}
+Mix TableSampleMix() { return LoadMix("tables", std::string(QIV_SAMPLE_SHIPMENTS) + "/tables", QIV_TABLE_DATA_DIR); }
 
 std::string BuiltEngine() { return VORN32_LIBRARY; }
 

@@ -116,8 +116,7 @@ void PrintSummary(const SummaryReporter& reporter, bool withBaseline) {
 bool AllRated(const RatedMix& rated) {
   for (std::size_t i = 0; i < rated.answers.size(); ++i)
     if (std::string_view(rated.answers[i].data() + 3, 4) != "    ") {
-      std::cerr << rated.mix.names[i] << " is not rated: " << std::string_view(rated.answers[i].data() + 3, 4)
-                << '\n';
+      std::cerr << rated.mix.names[i] << " is not rated: " << std::string_view(rated.answers[i].data() + 3, 4) << '\n';
       return false;
     }
   return true;

@@ -52,8 +52,7 @@ int ClassIndex(const ClassBreakWork& work, std::string_view classText) {
   const int count = std::clamp<int>(work.classCount, 0, static_cast<int>(kMaxClasses));
   if (count == 0) return -1;
   constexpr std::uint64_t kFak = 'F' | 'A' << 8 | 'K' << 16;
-  if ((CodeBytes(work.classCodes[0].data()) & ComparedMask(3)) == kFak || (count == 1 && classText == "FAK"))
-    return 0;
+  if ((CodeBytes(work.classCodes[0].data()) & ComparedMask(3)) == kFak || (count == 1 && classText == "FAK")) return 0;
   if (classText.size() > kCodeWidth) return -1;
   // The text as a field holds it, built in a register (bytes written to
   // memory and read back as a word would wait for one another).

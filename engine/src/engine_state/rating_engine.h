@@ -72,7 +72,7 @@ class RatingEngine {
   TariffFiles files;
   TariffFactors factors;
   FactorFileCache factorFiles;  // the factor files read, parsed
-  FetchState fetch;  // the tier switch of the rate fetch
+  FetchState fetch;             // the tier switch of the rate fetch
   // The light-edition table code in use: the last base lookup's, which the
   // factor file's NCITY lines are matched with.
   std::array<char, 2> lightEditionCode{};

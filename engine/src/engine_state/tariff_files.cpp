@@ -125,8 +125,9 @@ std::shared_ptr<platform::File> TariffFiles::openTariffFile(RatingEngine& engine
 }
 
 std::shared_ptr<platform::File> TariffFiles::openApart(RatingEngine& engine, char letter) {
-  std::shared_ptr<platform::File> file = resolve(engine, letter, platform::TrimTrailingBlanks(engine.currentTariff.name()),
-                                                 TariffFileSuffix(engine.currentTariff, letter));
+  std::shared_ptr<platform::File> file =
+      resolve(engine, letter, platform::TrimTrailingBlanks(engine.currentTariff.name()),
+              TariffFileSuffix(engine.currentTariff, letter));
   if (file) engine.binaryLog.fileOpened(file->path());
   return file;
 }

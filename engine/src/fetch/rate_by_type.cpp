@@ -105,7 +105,8 @@ void FetchRowByTariffType(RatingEngine& engine, Rating& rating, int c, std::span
                           std::span<std::int32_t> rates) {
   const std::size_t n = std::min(breaks.size(), rates.size());
   const char type = engine.currentTariff.ratedType();
-  if (c >= 0 && static_cast<std::size_t>(c) < kMaxClasses && (type == '0' || type == '3' || type == '4' || type == '6')) {
+  if (c >= 0 && static_cast<std::size_t>(c) < kMaxClasses &&
+      (type == '0' || type == '3' || type == '4' || type == '6')) {
     const std::int64_t rowStart = 1 + static_cast<std::int64_t>(rating.core.breakCount) * c;
     const RateRecord& record = rating.rates.rateRecord;
     const auto entries = static_cast<std::int64_t>(record.entryCount());
@@ -119,7 +120,8 @@ void FetchRowByTariffType(RatingEngine& engine, Rating& rating, int c, std::span
     }
     return;
   }
-  for (std::size_t i = 0; i < n; ++i) rates[i] = breaks[i] < 0 ? 0 : FetchRateByTariffType(engine, rating, c, breaks[i]);
+  for (std::size_t i = 0; i < n; ++i)
+    rates[i] = breaks[i] < 0 ? 0 : FetchRateByTariffType(engine, rating, c, breaks[i]);
 }
 
 std::int32_t FetchRateByTariffType(RatingEngine& engine, Rating& rating, int c, int b) {

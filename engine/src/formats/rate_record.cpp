@@ -33,5 +33,4 @@ std::optional<std::uint32_t> RateRecord::fourDigitNumber() const {
   return static_cast<std::uint32_t>(*n);
 }
 
-
 }  // namespace vorn

@@ -49,8 +49,8 @@ std::int16_t ParseShipDate(ShipmentRecord& record, ParsedRequest& request) {
     const std::string normal = DateKeyText(written);
     std::copy(normal.begin(), normal.end(), text.begin());
   } else {
-    const std::string normal = platform::ZeroPadded(month, 2) + "-" + platform::ZeroPadded(day, 2) + "-" +
-                               platform::ZeroPadded(fullYear, 4);
+    const std::string normal =
+        platform::ZeroPadded(month, 2) + "-" + platform::ZeroPadded(day, 2) + "-" + platform::ZeroPadded(fullYear, 4);
     if (normal.size() != 10) return code::kInvalidShipDate;
     std::copy(normal.begin(), normal.end(), text.begin());
   }

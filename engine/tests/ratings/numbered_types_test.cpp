@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -106,10 +106,11 @@ class ChangedDataFiles : public NumberedTypes {
   void SetUp() override {
     const std::string tariff = "efcrec\n  record type=0\n" + std::string(kPointFiles) + std::string(kFlatFactors);
     start(tariff + RatesWithLaneRecord(3, kFlatEntries));
-    changed_.build(tariff +
-                   RatesWithLaneRecord(3, "7500 2400 2100 1700 1500 1200 1900 1650 1400 1150 950 1500 1300 1100 900 700") +
-                   "points-service tariff=TSTFRT01 suffix=01\n  header letter=D\n  range low=90000 high=90099 letter=I\n" +
-                   "tds\n  entry\ntda\n  state\n");
+    changed_.build(
+        tariff +
+        RatesWithLaneRecord(3, "7500 2400 2100 1700 1500 1200 1900 1650 1400 1150 950 1500 1300 1100 900 700") +
+        "points-service tariff=TSTFRT01 suffix=01\n  header letter=D\n  range low=90000 high=90099 letter=I\n" +
+        "tds\n  entry\ntda\n  state\n");
     rates_ = FileNamed(data_.path(), "TSTFRT01.R");
     original_ = platform::testing::ReadFileText(rates_);
     cheaper_ = platform::testing::ReadFileText(FileNamed(changed_.path(), "TSTFRT01.R"));

@@ -16,8 +16,8 @@ std::atomic<int> instances{0};
 
 // The entries of a watched folder: written, touched, made, removed, renamed;
 // and the folder itself moved or removed.
-constexpr std::uint32_t kFolderMask = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE |
-                                      IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr std::uint32_t kFolderMask = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                      IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 // A directory leading to a folder: its entries made, removed or renamed
 // (the next step of the path among them), and itself moved or removed.
 constexpr std::uint32_t kLeadingMask =
@@ -146,7 +146,8 @@ void FolderWatch::poll(const Changed& changed) {
     for (std::size_t at = 0; at + sizeof(inotify_event) <= static_cast<std::size_t>(n);) {
       inotify_event event;
       std::memcpy(&event, buffer.data() + at, sizeof event);
-      const std::string_view name(buffer.data() + at + sizeof event, strnlen(buffer.data() + at + sizeof event, event.len));
+      const std::string_view name(buffer.data() + at + sizeof event,
+                                  strnlen(buffer.data() + at + sizeof event, event.len));
       at += sizeof event + event.len;
       if ((event.mask & IN_Q_OVERFLOW) != 0) {
         allChanged(changed);
@@ -154,8 +155,9 @@ void FolderWatch::poll(const Changed& changed) {
       }
       const auto uses = uses_.find(event.wd);
       if (uses == uses_.end()) continue;
-      const Change entryChange =
-          (event.mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO)) != 0 ? Change::kEntry : Change::kContents;
+      const Change entryChange = (event.mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO)) != 0
+                                     ? Change::kEntry
+                                     : Change::kContents;
       for (const Use& use : uses->second) {
         if ((event.mask & kSelfGone) != 0)
           found.push_back({use.folder, Change::kFolder, {}});
