@@ -102,6 +102,8 @@ std::int16_t RateMexicanLeg(RatingEngine& engine, Rating& rating, const std::arr
   const CurrentTariff firstTariff = engine.currentTariff;
   r.legFlag = 'Z';
   STEP(steps.setupShipmentTariff(engine, rating, 2));
+  // The second leg's tariff has files of its own: the first leg's are let go.
+  steps.closeTariffFilesOnChange(engine);
   steps.closeRateFiles(engine);
   if (r.mexicanOrigin) {
     r.originCode = mexicanCode;
