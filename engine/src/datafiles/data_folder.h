@@ -152,11 +152,12 @@ class DataFolders {
  private:
   DataFolder& lookUp(std::string_view folder);
 
+  // (the folders go first: each stops its watch as it goes)
   platform::FolderWatch watch_;
+  std::unordered_map<int, DataFolder*> byWatch_;                          // by the watch's folder number
+  std::unordered_map<std::string, DataFolder*> byGivenName_;              // by the path as callers give it
   std::array<std::pair<std::string, DataFolder*>, 2> lastGiven_{};        // the paths last asked for
   std::unordered_map<std::string, std::unique_ptr<DataFolder>> folders_;  // by native path
-  std::unordered_map<std::string, DataFolder*> byGivenName_;              // by the path as callers give it
-  std::unordered_map<int, DataFolder*> byWatch_;                          // by the watch's folder number
   bool inRating_ = false;
 
   friend class DataFolder;  // registers its watch number
