@@ -133,6 +133,13 @@ std::shared_ptr<platform::File> TariffFiles::openApart(RatingEngine& engine, cha
 }
 
 void TariffFiles::beginRating() {
+  // What the folders no longer vouch for is let go, so that no file's old
+  // contents outlive its change here.
+  for (Answered& a : answered_)
+    if (a.folder != nullptr && (a.generation != a.folder->generation() || a.listing != a.folder->listing()))
+      a = Answered{};
+  if (closedRate_.folder != nullptr && closedRate_.generation != closedRate_.folder->generation())
+    closedRate_ = ClosedRateFile{};
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::size_t s = slot(letter);
     if (files_[s] && folders_[s] != nullptr && generations_[s] != folders_[s]->generation()) {
