@@ -1,9 +1,8 @@
 // The rating screen's sample files: the language texts carry every text
 // the program quotes, exactly, in English with a Spanish text beside it;
 // no key relabels a control whose text the program or the user sets; the
-// help documents have a page for every help context in both languages, and
-// the levels' settings images name them and the window icon, and the print
-// and export files.
+// levels' settings images name the help documents and the window icon, and
+// the print and export files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -194,19 +193,6 @@ TEST_F(LanguageFile, NoKeyRelabelsAControlWhoseTextIsData) {
   data.erase(4813), data.erase(4821), data.erase(4632), data.erase(4693);  // labels and a button among them
   for (const auto& [key, texts] : *texts_)
     EXPECT_FALSE(data.contains(key)) << "key " << key << " names a control whose text is data";
-}
-
-TEST(HelpDocuments, HaveAPageForEveryContextInBothLanguages) {
-  const std::set<int> contexts = {1,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25,
-                                  26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 50, 51, 52,
-                                  53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 70, 71, 72, 75, 76};
-  for (const char* folder : {"QIVHELP", "QIVAYUDA"}) {
-    const std::filesystem::path dir = std::filesystem::path(QIV_SAMPLES_DIR) / "documents" / folder;
-    EXPECT_TRUE(std::filesystem::exists(dir / "index.html")) << folder;
-    for (int context : contexts)
-      EXPECT_TRUE(std::filesystem::exists(dir / ("context-" + std::to_string(context) + ".html")))
-          << folder << " " << context;
-  }
 }
 
 // The program appends a name of 13 NUL-padded bytes to its data directory

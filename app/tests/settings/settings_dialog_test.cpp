@@ -21,6 +21,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/paint.h"
 #include "platform/ui/recording_surface.h"
 #include "platform/ui/window.h"
@@ -219,6 +220,42 @@ TEST_F(SettingsDialogTest, InSpanishEveryCaptionIsRelabelledAndFits) {
         Click(settings, id::Cancel);
       }},
       "Configuraciones");
+}
+
+TEST_F(SettingsDialogTest, F1OnTheTabsADiscountPercentageAndAStateListOpensTheirPages) {
+  // F1 typed where the focus is: a tab of the sheet, a percentage of the
+  // percentage view (one of the rows the page fills by weight break), and
+  // the edit inside the destination's list of states.
+  const auto f1 = [](WindowHandle window) {
+    SetFocus(window);
+    InjectKeyPress(key::F1);
+  };
+  // Each key is typed in a step of its own: it reaches the window that has
+  // the focus when the dialog waits again.
+  run({[&](WindowHandle settings) {
+         ASSERT_TRUE(ShowPage(settings, 1));
+         f1(Tabs(settings));
+       },
+       [&](WindowHandle settings) {
+         Click(Page(settings, 1), id::EditPercentages);
+         f1(DialogItem(Page(settings, 1), id::kFirstColumn[1]));
+       },
+       [&](WindowHandle settings) {
+         const WindowHandle discounts = Page(settings, 1);
+         Click(discounts, id::CancelView);
+         Click(discounts, id::EditRanges);
+         const WindowHandle states = DialogItem(discounts, id::DestinationStates);
+         EnableWindow(states, true);
+         const WindowHandle inside = RelatedWindow(states, Relation::FirstChild);
+         f1(inside != nullptr ? inside : states);
+       },
+       [](WindowHandle settings) {
+         Click(Page(settings, 1), id::CancelView);
+         Click(settings, id::Cancel);
+       }});
+  std::vector<std::optional<std::uint32_t>> contexts;
+  for (const auto& request : sample_.help.requests) contexts.push_back(request.context);
+  EXPECT_EQ(contexts, (std::vector<std::optional<std::uint32_t>>{22u, 78u, 79u}));
 }
 
 TEST_F(SettingsDialogTest, OptionFieldsAreCheckedAsTheyAreLeft) {
