@@ -201,7 +201,14 @@ TEST_F(SettingsDialogTest, SheetTabsViewsAndEntries) {
 }
 
 TEST_F(SettingsDialogTest, InSpanishEveryCaptionIsRelabelledAndFits) {
-  driver_.onScreen([](WindowHandle screen) { SendMessage(screen, msg::Command, CommandParam(command::Spanish, 0)); });
+  // Key 4731 labels "Copy settings from:" here; relabelling the rating
+  // screen, where 4731 is the list of profiles, leaves the profile chosen.
+  std::string profileBefore, profileAfter;
+  driver_.onScreen([&](WindowHandle screen) {
+    profileBefore = DialogItemText(screen, screen_id::ProfileCombo);
+    SendMessage(screen, msg::Command, CommandParam(command::Spanish, 0));
+    profileAfter = DialogItemText(screen, screen_id::ProfileCombo);
+  });
   run({[](WindowHandle settings) {
         EXPECT_EQ(DialogItemText(settings, id::AddSetting),
                   "Agregar configuraci\xF3n");  // Windows-1252, as the language file holds it
@@ -217,9 +224,15 @@ TEST_F(SettingsDialogTest, InSpanishEveryCaptionIsRelabelledAndFits) {
         Click(Page(settings, 1), id::CancelView);
         ASSERT_TRUE(ShowPage(settings, 2));
         Shoot(settings, "settings-spanish-fak");
+        Click(settings, id::AddSetting);
+        EXPECT_EQ(DialogItemText(settings, 4731), "Copiar configuraci\xF3n de:");
+        Shoot(settings, "settings-spanish-adding");
+        Click(settings, id::Cancel);
         Click(settings, id::Cancel);
       }},
       "Configuraciones");
+  EXPECT_FALSE(profileBefore.empty());
+  EXPECT_EQ(profileAfter, profileBefore);
 }
 
 TEST_F(SettingsDialogTest, F1OnTheTabsADiscountPercentageAndAStateListOpensTheirPages) {
