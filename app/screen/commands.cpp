@@ -53,6 +53,10 @@ void RatingDialog::onToggleLanguage() {
   showDiscountStatus();
   SendUpdateStatus(session());
   showServiceLabels();
+  showTariffBasisText();
+  relabelBureauEntry();
+  // The results again: their labels built from texts of the language.
+  displayRates();
 }
 
 void RatingDialog::onAbout() {

@@ -190,6 +190,11 @@ class RatingDialog : public QivDialog, public FieldScreen {
 
   // Lists of the screen (screen_lists.cpp).
   void fillTariffList();
+  // The bureau tariffs' entry ("*Bureau Tariff(s)", a language text) in the
+  // screen's language, at the head of the tariff list or alone in the
+  // single tariff's static; called when the language changes.
+  void relabelBureauEntry();
+  std::string bureauEntryText() const;
   bool fillProfileCombo(int index);
 
   // Places the route, line fields and result display fill (later_parts.cpp).
@@ -267,6 +272,8 @@ class RatingDialog : public QivDialog, public FieldScreen {
   void clearResultStatics();
   void reportRatingFailure();
   void showTariffBasis();
+  // The status bar's tariff basis (pane 2) in the screen's language.
+  void showTariffBasisText();
   void showSurchargeStatics();
   void setUpSurcharges();
   void refreshCityTexts();
@@ -351,7 +358,7 @@ class RatingDialog : public QivDialog, public FieldScreen {
   char lastWeightCharacter_ = 0;
   std::string originCity_;
   std::string destinationCity_;
-  std::string tariffBasis_;
+  std::string tariffBasis_;  // the rate base the status bar names (empty: none)
   std::string ivaTaxText_;
   std::string insuranceText_;
 

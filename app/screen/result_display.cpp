@@ -235,23 +235,28 @@ void RatingDialog::showTariffBasis() {
   session().bindings.GetTerminals(context.data());
   if (context.intAt(fields::kMexicanLane) != 0) return;
   const std::string number = context.textAt(fields::kRateBaseNumber);
-  std::string text = session().text(kBureauRateBaseText);
+  std::string basis;
   if (WithoutBlanks(number).empty()) {
     // Nothing rated yet: no rate base to name.
-    text.clear();
   } else if (session().engineInUse()) {
-    text += WithoutBlanks(number);
+    basis = WithoutBlanks(number);
     if (!ReadTariffBasisTable(context, session().tariffBasePath())) {
       endForMissingFile(".TBL");
       return;
     }
-    text += " " + context.textAt(fields::kRateBaseTitle);
+    basis += " " + context.textAt(fields::kRateBaseTitle);
   } else {
-    text += number;
+    basis = number;
   }
-  SendMessage(handle(), session().updateStatusMessage, 2, reinterpret_cast<LParam>(text.c_str()));
-  tariffBasis_ = text;
+  tariffBasis_ = basis;
+  showTariffBasisText();
   context.setTerminatedText(fields::kRateBaseNumber, number);
+}
+
+void RatingDialog::showTariffBasisText() {
+  // "Bureau Rbno:" in the screen's language before the rate base.
+  const std::string text = tariffBasis_.empty() ? std::string() : session().text(kBureauRateBaseText) + tariffBasis_;
+  SendMessage(handle(), session().updateStatusMessage, 2, reinterpret_cast<LParam>(text.c_str()));
 }
 
 void RatingDialog::refreshCityTexts() {

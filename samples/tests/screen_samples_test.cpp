@@ -202,7 +202,7 @@ TEST_F(LanguageFile, QuotesTheProgramsTextsExactlyWithSpanishBeside) {
     used.insert(binding);
   for (int title : {56, 57, 58, 59, 60, 61, 62, 63, 66, 67, 68, 69, 70, 71, 72, 75, 76, 77}) used.insert(title);
   for (int printed : {4214, 4417, 4418, 4419, 4420, 4544, 4550, 4551, 4552, 4715, 4719}) used.insert(printed);
-  for (int shown = 590; shown <= 612; ++shown) used.insert(shown);
+  for (int shown = 590; shown <= 613; ++shown) used.insert(shown);
   for (int unit = 620; unit <= 657; ++unit) used.insert(unit);
   for (int warning = 660; warning <= 671; ++warning) used.insert(warning);
   for (const auto& [key, english] : quoted) used.insert(key);

@@ -67,6 +67,7 @@ std::vector<LanguageText> DefaultLanguageTexts() {
       {593, "Using Intrastate Rates", "Con tarifas intraestatales"},
       {594, "Not Using Interstate Rates", "Sin tarifas interestatales"},
       {597, "Printing", "Imprimiendo"},
+      {613, "*Bureau Tariff(s)", "*Tarifas de bur\xF3"},
       {600, "Not Available", "No disponible"},
       {604, "City not available", "Ciudad no disponible"},
       {606, "The help cannot be shown.", "No se puede mostrar la ayuda."},
