@@ -3,9 +3,10 @@
 // recorded in the binary log.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "logs/binary_log.h"
 #include "platform/kernel/file.h"
@@ -14,9 +15,11 @@ namespace vorn {
 
 std::optional<platform::File> OpenTableFile(std::string_view folder, std::string_view name, const BinaryDebugLog& log);
 
-// A text table opened for reading in order: its whole content, or nothing
-// when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> OpenTableStream(std::string_view folder, std::string_view name,
-                                                         const BinaryDebugLog& log);
+// A text table read to its end, as a stream is read.
+struct TableText {
+  bool opened = false;              // false: the file cannot be opened
+  std::optional<std::string> text;  // nothing: it cannot be read, or holds more than its bound
+};
+TableText ReadTableText(std::string_view folder, std::string_view name, std::size_t bound, const BinaryDebugLog& log);
 
 }  // namespace vorn

@@ -12,6 +12,7 @@
 #include "effective/tariff_types.h"
 #include "engine_state/rating_engine.h"
 #include "errors/engine_error.h"
+#include "errors/failure_code.h"
 #include "platform/kernel/fixed_format.h"
 #include "rating/rating.h"
 #include "request/request_parse.h"
@@ -66,27 +67,17 @@ std::int16_t CombinedPoints(RatingEngine& engine, Rating& rating) {
   return first;
 }
 
-// Whether a tariff of kind 2 under the current tariff's name is in effect on
-// the ship date.
-bool HasOverlaidTariff(const RatingEngine& engine, const Rating& rating) {
-  for (const EffectiveRecord& r : engine.effective.records())
-    if (r.kind == 2 && r.nameView() == engine.currentTariff.name() && !(r.date > rating.request.shipDate)) return true;
-  return false;
-}
-
 std::int16_t SetUpTariff(RatingEngine& engine, Rating& rating) {
   RatingSteps& steps = *engine.steps;
   STEP(steps.setupShipmentTariff(engine, rating, 1));
   const CurrentTariff& tariff = engine.currentTariff;
   if (tariff.tariffType == 'Y') {
-    // A bureau tariff without a tariff of kind 2 under its name overlays
-    // nothing: as a direct tariff its type has no method.
-    if (!HasOverlaidTariff(engine, rating)) return code::kInvalidTariffType;
+    // The second set-up makes the tariff the bureau overlays current: the
+    // one of kind 2 under the bureau's name, or without one the lane's
+    // tariff from the tariff directory. A bureau tariff there has no method.
     steps.closeTariffFilesOnChange(engine);
     STEP(steps.prepareBureauTariff(engine, rating));
     STEP(steps.setupShipmentTariff(engine, rating, 2));
-    // The second set-up rates the bureau's base tariff; another bureau
-    // tariff there has no method.
     if (engine.currentTariff.tariffType == 'Y') return code::kInvalidTariffType;
   }
   if (engine.currentTariff.letter == 'P') return code::kInvalidTariffThisCall;
@@ -111,6 +102,8 @@ std::int16_t RateMexicanLeg(RatingEngine& engine, Rating& rating, const std::arr
   const CurrentTariff firstTariff = engine.currentTariff;
   r.legFlag = 'Z';
   STEP(steps.setupShipmentTariff(engine, rating, 2));
+  // The second leg's tariff has files of its own: the first leg's are let go.
+  steps.closeTariffFilesOnChange(engine);
   steps.closeRateFiles(engine);
   if (r.mexicanOrigin) {
     r.originCode = mexicanCode;
@@ -223,16 +216,20 @@ std::int16_t RunSteps(RatingEngine& engine, Rating& rating, ShipmentRecord& reco
   return FormatShipmentResult(engine, rating, record);
 }
 
+// The failure's code in the return code, blanks at 178-179.
+void MarkFailed(ShipmentRecord& record, std::int16_t failure) {
+  WriteFailureCode(std::span<char, 4>(record.chars() + shipment::kReturnCode.offset, shipment::kReturnCode.width),
+                   failure);
+  record.setText(shipment::kServiceGuideAnswer, "  ");
+}
+
 // A failed rating answers the request as it was sent, with the failure's
 // code, blanks at 178-179 and no results; the engine forgets the last
 // request so that nothing of this rating is used again.
 void AnswerFailure(RatingEngine& engine, ShipmentRecord& record, const ShipmentRecord& sent, std::int16_t failure) {
   std::memcpy(record.data() + shipment::kHeader.offset, sent.data() + shipment::kHeader.offset,
               shipment::kDiscountRecord1.offset - shipment::kHeader.offset);
-  std::span<char> returnCode(record.chars() + shipment::kReturnCode.offset, shipment::kReturnCode.width);
-  if (failure < 0 || !platform::FormatZeroPadded(returnCode, failure))
-    platform::FormatZeroPadded(returnCode, code::kPricingExceedsLimits);
-  record.setText(shipment::kServiceGuideAnswer, "  ");
+  MarkFailed(record, failure);
   engine.lastRequestKey.reset();
   engine.steps->closeRateFiles(engine);
 }
@@ -254,8 +251,8 @@ std::int16_t RateRequest(RatingEngine& engine, Rating& rating, ShipmentRecord& r
   std::int16_t failure;
   try {
     failure = RunSteps(engine, rating, record);
-  } catch (const EngineError& e) {
-    failure = e.code == 0 ? code::kPricingExceedsLimits : e.code;
+  } catch (...) {
+    failure = CaughtFailureCode();
   }
   if (failure != 0) AnswerFailure(engine, record, sent, failure);
   return failure;
@@ -279,11 +276,13 @@ void RateShipmentCore(RatingEngine& engine, Rating& rating, std::uint8_t* caller
   else
     ClearResultAreas(record);
   std::memcpy(callerRecord, record.data(), kShipmentRecordSize);
-  if (engine.debugFlag == 'Y') {
-    TextDebugLog log = TextDebugLog::Open(engine.dataPath);
-    LogAnswer(log, record);
-  }
-  WriteTime(engine, binary_log::kRatingEnded);
+  LogAfterAnswer([&] {
+    if (engine.debugFlag == 'Y') {
+      TextDebugLog log = TextDebugLog::Open(engine.dataPath);
+      LogAnswer(log, record);
+    }
+    WriteTime(engine, binary_log::kRatingEnded);
+  });
 }
 
 void RateShipmentCore(RatingEngine& engine, std::uint8_t* callerRecord, void* cityCandidates,
@@ -291,6 +290,13 @@ void RateShipmentCore(RatingEngine& engine, std::uint8_t* callerRecord, void* ci
   const std::unique_ptr<Rating> rating = std::make_unique<Rating>();
   rating->cityCandidates = cityCandidates;
   RateShipmentCore(engine, *rating, callerRecord, ratingLock);
+}
+
+void AnswerUnratedRecord(std::uint8_t* callerRecord, std::int16_t failure) {
+  ShipmentRecord record(std::span<const std::uint8_t>(callerRecord, kShipmentRecordSize));
+  MarkFailed(record, failure);
+  ClearResultAreas(record);
+  std::memcpy(callerRecord, record.data(), kShipmentRecordSize);
 }
 
 }  // namespace vorn

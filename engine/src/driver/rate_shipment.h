@@ -19,6 +19,12 @@ struct Rating;
 void RateShipmentCore(RatingEngine& engine, std::uint8_t* record, void* cityCandidates,
                       platform::CriticalSection* ratingLock);
 
+// Answers the caller's record with a failure that kept its rating from
+// running or from ending (the memory for the rating's work that could not be
+// had): the record as the caller sent it, with the failure's code, blanks at
+// 178-179 and no results, as a failed rating answers.
+void AnswerUnratedRecord(std::uint8_t* record, std::int16_t failure);
+
 // The same with a Rating the caller made for the request (a new one, which
 // holds the caller's buffer), which keeps the rating's work afterwards.
 void RateShipmentCore(RatingEngine& engine, Rating& rating, std::uint8_t* record,

@@ -158,8 +158,8 @@ EffectiveTable::Reading EffectiveTable::readEffectiveRecords(platform::File& fil
     }
     if (!next.record) break;
     if (reading.records.size() == kCapacity) {
-      reading.overflowed = true;  // further records are ignored
-      continue;
+      reading.overflowed = true;  // further records are ignored, and not read
+      break;
     }
     reading.records.push_back(MakeEffectiveRecord(*next.record, static_cast<std::uint16_t>(reading.records.size())));
   }

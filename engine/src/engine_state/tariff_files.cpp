@@ -5,6 +5,7 @@
 
 #include "engine_state/rating_engine.h"
 #include "errors/engine_error.h"
+#include "formats/factor_file.h"
 #include "platform/kernel/byte_record.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
@@ -131,16 +132,9 @@ std::int16_t TariffFiles::open(RatingEngine& engine, char letter, std::string_vi
 
   if (letter == 'R') rateIndex_ = ReadRateIndex(*file);
   if (letter == 'F') {
-    std::string text;
-    std::uint8_t chunk[8192];
-    for (std::int64_t at = 0;;) {
-      const std::ptrdiff_t n = file->readAt(at, chunk);
-      if (n < 0) return code::kCantReadFactorFile;
-      if (n == 0) break;
-      text.append(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(n));
-      at += n;
-    }
-    factorText_ = std::move(text);
+    std::optional<std::string> text = platform::ReadWholeWithin(*file, kMaxFactorFileSize);
+    if (!text) return code::kCantReadFactorFile;
+    factorText_ = std::move(*text);
   }
   if (matrix) matrixLetter_ = letter;
   handle = std::move(file);

@@ -5,12 +5,18 @@
 
 #include <cstdint>
 
+#include "vorn32/guide_statuses.h"
+
 namespace vorn::code {
 
 inline constexpr std::int16_t kSuccess = 0;
 // An 'X' file that does not open (the code its opener has always answered;
 // no text stands for it).
 inline constexpr std::int16_t kCantOpenXFile = 1;
+// A zone-list lookup on a tariff whose point-file flag is 'S': 65535, the
+// 16-bit code of all ones, which a return code shows as "-001" (no text
+// stands for it).
+inline constexpr std::int16_t kZoneListWithFlagS = static_cast<std::int16_t>(0xFFFF);
 
 // The tariff directory (TDA.SEQ, TDS.SEQ, TDX.TBL, TDZ.BIN, TDT.BIN, TDN,
 // TDV.SEQ), the request's points and the caller's candidates.
@@ -145,45 +151,11 @@ inline constexpr std::int16_t kProtocolMismatch = 602;
 inline constexpr std::int16_t kPacketSizeMismatch = 603;
 inline constexpr std::int16_t kUnknownResponse = 604;
 
-// The service guide.
-inline constexpr std::int16_t kServiceGuideNotInitialised = 700;
-inline constexpr std::int16_t kServiceGuideEntryNotFound = 701;
-inline constexpr std::int16_t kInvalidServiceGuideCall = 702;
-inline constexpr std::int16_t kInvalidServiceGuideStatus = 703;
-// The guide's success; no text stands for it.
-inline constexpr std::int16_t kServiceGuideDone = 1001;
-inline constexpr std::int16_t kGuideInitialiseFailed = 1010;
-inline constexpr std::int16_t kGuideDataExpired = 1011;
-inline constexpr std::int16_t kGuideDataOrVersionError = 1012;
-inline constexpr std::int16_t kGuideInvalidScacCarrierType = 1013;
-inline constexpr std::int16_t kGuideInvalidCarrierType = 1015;
-inline constexpr std::int16_t kGuideCantOpenCarrierList = 1031;
-inline constexpr std::int16_t kGuideCantReadCarrierList = 1032;
-inline constexpr std::int16_t kGuideCantOpenServiceZips = 1033;
-inline constexpr std::int16_t kGuideCantReadServiceZips = 1034;
-inline constexpr std::int16_t kGuideCantOpenServiceTerminals = 1035;
-inline constexpr std::int16_t kGuideCantReadServiceTerminals = 1036;
-inline constexpr std::int16_t kGuideCantOpenServiceMatrix = 1037;
-inline constexpr std::int16_t kGuideCantReadServiceMatrix = 1038;
-inline constexpr std::int16_t kGuideCantOpenServiceCarriers = 1039;
-inline constexpr std::int16_t kGuideCantReadServiceCarriers = 1040;
-inline constexpr std::int16_t kGuideCantOpenTypeList = 1041;
-inline constexpr std::int16_t kGuideCantReadTypeList = 1042;
-inline constexpr std::int16_t kGuideCantOpenCarriers = 1043;
-inline constexpr std::int16_t kGuideCantReadCarriers = 1044;
-inline constexpr std::int16_t kGuideCantOpenLibraryData = 1045;
-inline constexpr std::int16_t kGuideCantReadLibraryData = 1046;
-inline constexpr std::int16_t kGuideCantAllocateAvailableCarriers = 1047;
-inline constexpr std::int16_t kGuideCantAllocateTypeList = 1048;
-inline constexpr std::int16_t kGuideCantAllocateCarrierList = 1049;
-inline constexpr std::int16_t kGuideCantAllocateLibraryData = 1050;
-inline constexpr std::int16_t kGuideCantAllocateServiceCarriers = 1051;
-inline constexpr std::int16_t kGuideZipNotServiced = 1100;
-inline constexpr std::int16_t kGuideNoTerminalToTerminal = 1101;
-inline constexpr std::int16_t kGuideCarrierUnavailable = 1102;
-inline constexpr std::int16_t kGuideZipPairNotServiced = 1103;
-inline constexpr std::int16_t kGuideOriginNotServiced = 1104;
-inline constexpr std::int16_t kGuideDestinationNotServiced = 1105;
+// The service guide: its statuses (vorn32/guide_statuses.h).
+
+// The engine's own: a failure of the engine itself, not of the data or the
+// request (an exception that no step raised as a code).
+inline constexpr std::int16_t kInternalError = 900;
 
 // Others.
 inline constexpr std::int16_t kCommunicationError = 9990;

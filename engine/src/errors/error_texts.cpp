@@ -183,6 +183,8 @@ constexpr std::array<ErrorTextEntry, kErrorTextCount> kTable{{
     // Others.
     {"IGNORED", code::kFlaggedIgnored, "Flagged as Ignore/Delete "},
     {"COMMERR", code::kCommunicationError, "Communication Error"},
+    // The engine's own, after the 160 of the table.
+    {"INTERR", code::kInternalError, "Engine internal error"},
 }};
 
 constexpr bool EveryEntryFits() {

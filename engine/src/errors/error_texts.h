@@ -19,7 +19,8 @@ struct ErrorTextEntry {
   std::string_view text;
 };
 
-inline constexpr std::size_t kErrorTextCount = 160;
+// The 160 codes of the error table and the engine's own internal error.
+inline constexpr std::size_t kErrorTextCount = 161;
 inline constexpr std::size_t kErrorNameWidth = 8;
 inline constexpr std::size_t kErrorTextWidth = 29;
 

@@ -11,7 +11,9 @@
 //   a factor line per class (one factor per break) and, for types 'D' and
 //   'H', further factors, one per break (and one more for 'H'), on as many
 //   lines as they take; read up to the section whose kind is the tariff's.
-// Factors are fixed point with 4 decimals (1.5 is 15000).
+// Factors are fixed point with 4 decimals (1.5 is 15000). The sections and
+// parameter lines a file may hold are not counted: its bound is the
+// open-ended one (datafiles/file_bounds.h).
 #pragma once
 
 #include <array>
@@ -19,11 +21,14 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/file_bounds.h"
 #include "formats/parameter_line.h"
 #include "formats/parameter_table.h"
 #include "formats/tariff_classes.h"
 
 namespace vorn {
+
+inline constexpr std::size_t kMaxFactorFileSize = kOpenEndedFileLimit;
 
 inline constexpr std::size_t kFactorsPerRow = 25;
 inline constexpr std::size_t kFactorRows = 25;

@@ -22,14 +22,18 @@
 //   a lane's percentage tables name (tariff names beginning 'U') holds at 8
 //   its own entry number (not 0: the record itself is an entry) and from 12
 //   eight i32, each above 10000 naming record number - 10000 as an entry.
-// Integers are little-endian.
+// Integers are little-endian. .V and .U are read whole within the
+// open-ended bound (the .L file within its own, formats/lane_list.h).
 #pragma once
 
 #include <cstddef>
 
+#include "datafiles/file_bounds.h"
 #include "platform/kernel/byte_record.h"
 
 namespace vorn::global_lanes {
+
+inline constexpr std::size_t kMaxBaseKeyFileSize = kOpenEndedFileLimit;
 
 namespace header {
 inline constexpr std::size_t kSize = 54;

@@ -42,7 +42,8 @@
 //   exclusion records of 23 bytes and the adjustment field, sorted:
 //     0 '6'   1-7 and 8-14 a range of rate-record heads (bytes 3 to 9)
 //     23 the adjustment field
-// Integers are little-endian.
+// Integers are little-endian. The file is searched and scanned to its end,
+// in any of its forms; it is read whole within the open-ended bound.
 #pragma once
 
 #include <array>
@@ -51,9 +52,12 @@
 #include <span>
 #include <string_view>
 
+#include "datafiles/file_bounds.h"
 #include "platform/kernel/byte_record.h"
 
 namespace vorn::lane_list {
+
+inline constexpr std::size_t kMaxFileSize = kOpenEndedFileLimit;
 
 class PointPairRecord {
  public:

@@ -18,15 +18,19 @@
 //     0-1 "T1"   2-4 and 5-7 the origin's packed ZIP range   8-10 and 11-13
 //     the destination's   14 a letter ('A' any)   15 and 17 (u16) the range
 //     of record numbers (hit values)   19 and 21 (u16) two flag words.
-// Integers are little-endian.
+// Integers are little-endian. Each file is read whole within the open-ended
+// bound.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
+#include "datafiles/file_bounds.h"
 #include "platform/kernel/byte_record.h"
 
 namespace vorn::percent_tables {
+
+inline constexpr std::size_t kMaxFileSize = kOpenEndedFileLimit;
 
 inline constexpr std::size_t kHeaderSize = 12;
 inline constexpr std::size_t kHeaderEntrySize = 6;  // tag 2, u32 offset

@@ -13,10 +13,10 @@ namespace vorn {
 // CR LF lines reads the same), and a line without a state number is skipped.
 std::int16_t StateTable::load(std::string_view folder, const BinaryDebugLog& log) {
   entries_.clear();
-  std::optional<std::vector<std::uint8_t>> content = OpenTableStream(folder, kFileName, log);
-  if (!content) return code::kCantOpenStateTable;
-  const std::string_view text(reinterpret_cast<const char*>(content->data()), content->size());
-  for (std::string_view line : platform::SplitLines(text)) {
+  const TableText table = ReadTableText(folder, kFileName, kMaxFileSize, log);
+  if (!table.opened) return code::kCantOpenStateTable;
+  if (!table.text) return code::kStateTableNotAllocated;
+  for (std::string_view line : platform::SplitLines(*table.text)) {
     platform::FieldScanner scanner(line);
     std::optional<std::int32_t> number = scanner.number(2);
     if (!number) continue;
@@ -29,7 +29,7 @@ std::int16_t StateTable::load(std::string_view folder, const BinaryDebugLog& log
   // The lookup searches by number; a file out of order is put in order.
   std::stable_sort(entries_.begin(), entries_.end(),
                    [](const StateEntry& a, const StateEntry& b) { return a.number < b.number; });
-  return code::kSuccess;
+  return entries_.empty() ? code::kStateTableNotAllocated : code::kSuccess;
 }
 
 std::string StateTable::lookupStateCode(std::int16_t number) const {

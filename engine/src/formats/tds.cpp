@@ -16,10 +16,10 @@ void SelectionTable::clear() {
 
 std::int16_t SelectionTable::load(std::string_view folder, const BinaryDebugLog& log) {
   clear();
-  std::optional<std::vector<std::uint8_t>> content = OpenTableStream(folder, kFileName, log);
-  if (!content) return code::kCantOpenSelectionTable;
-  const std::string_view text(reinterpret_cast<const char*>(content->data()), content->size());
-  for (std::string_view line : platform::SplitLines(text)) {
+  const TableText table = ReadTableText(folder, kFileName, kMaxFileSize, log);
+  if (!table.opened) return code::kCantOpenSelectionTable;
+  if (!table.text) return code::kCantReadSelectionTable;
+  for (std::string_view line : platform::SplitLines(*table.text)) {
     if (entries_.size() == kCapacity) break;
     platform::FieldScanner scanner(line);
     std::optional<std::int32_t> slot = scanner.number(2);

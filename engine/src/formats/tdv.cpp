@@ -8,10 +8,10 @@ namespace vorn {
 
 std::int16_t VersionList::load(std::string_view folder, const BinaryDebugLog& log) {
   versions_.clear();
-  std::optional<std::vector<std::uint8_t>> content = OpenTableStream(folder, kFileName, log);
-  if (!content) return code::kCantOpenVersionList;
-  const std::string_view text(reinterpret_cast<const char*>(content->data()), content->size());
-  for (std::string_view line : platform::SplitLines(text)) {
+  const TableText table = ReadTableText(folder, kFileName, kMaxFileSize, log);
+  if (!table.opened) return code::kCantOpenVersionList;
+  if (!table.text) return code::kCantReadVersionList;
+  for (std::string_view line : platform::SplitLines(*table.text)) {
     platform::FieldScanner scanner(line);
     std::int32_t fields[5];
     bool complete = true;

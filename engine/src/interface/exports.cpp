@@ -1,7 +1,8 @@
 // The functions VORN32 exports. Each works on the calling thread's engine
 // (the handle of an Ex form is not used to find it); a thread without an
 // engine gets the function's "no engine" result. No exception leaves the
-// library: a failure inside is that function's failure result.
+// library: a failure inside is that function's failure result, and a rating
+// that fails answers the failure's code in the record (never blanks).
 #include <cstring>
 
 #include "common/version_text.h"
@@ -9,6 +10,7 @@
 #include "effective/rating_versions.h"
 #include "errors/engine_error.h"
 #include "errors/error_texts.h"
+#include "errors/failure_code.h"
 #include "formats/efcrec.h"
 #include "interface/engine_slots.h"
 #include "interface/initialisation.h"
@@ -37,12 +39,10 @@ std::int16_t Initialise(const char* dataPath, RatingEngine** initialised) {
     *initialised = engine;
     ServiceGuideForThread();
     return 0;
-  } catch (const EngineError& e) {
-    DeleteCurrentEngine();
-    return e.code;
   } catch (...) {
+    *initialised = nullptr;
     DeleteCurrentEngine();
-    return code::kMemoryError;
+    return CaughtFailureCode();
   }
 }
 
@@ -73,11 +73,14 @@ VORN_EXPORT int Vorn_Set_Vorndata(const char* path) { return Vorn_Set_VorndataEx
 // lock taken is always released.
 VORN_EXPORT void Vorn_RateShipment2Ex(VornHandle, char* record, void* cityCandidates) {
   if (record == nullptr) return;
-  WithEngine([&](RatingEngine& engine) {
-    ProcessState& process = Process();
-    platform::CriticalSection* lock = process.useCriticalSection != 0 ? &process.ratingLock : nullptr;
-    RateShipmentCore(engine, reinterpret_cast<std::uint8_t*>(record), cityCandidates, lock);
-  });
+  auto* bytes = reinterpret_cast<std::uint8_t*>(record);
+  WithEngineReporting(
+      [&](RatingEngine& engine) {
+        ProcessState& process = Process();
+        platform::CriticalSection* lock = process.useCriticalSection != 0 ? &process.ratingLock : nullptr;
+        RateShipmentCore(engine, bytes, cityCandidates, lock);
+      },
+      [&](std::int16_t failure) { AnswerUnratedRecord(bytes, failure); });
 }
 
 VORN_EXPORT void Vorn_RateShipment2(char* record, void* cityCandidates) {
@@ -88,12 +91,18 @@ VORN_EXPORT void Vorn_RateShipmentEx(VornHandle handle, char* record) { Vorn_Rat
 
 VORN_EXPORT void Vorn_RateShipment(char* record) { Vorn_RateShipment2Ex(nullptr, record, nullptr); }
 
+// A version text that cannot be made leaves the buffer cleared and answers
+// -1.
 VORN_EXPORT int Vorn_disp_verEx(VornHandle, char* versionText) {
-  if (versionText != nullptr) {
+  if (versionText == nullptr) return 0;
+  std::memset(versionText, 0, kVersionTextSize);
+  try {
     const VersionText text = EngineVersionText();
     std::memcpy(versionText, text.data(), kVersionTextSize);
+    return 0;
+  } catch (...) {
+    return -1;
   }
-  return 0;
 }
 
 VORN_EXPORT int Vorn_disp_ver(char* versionText) { return Vorn_disp_verEx(nullptr, versionText); }
@@ -169,17 +178,22 @@ VORN_EXPORT int Vorn_UnlockEffectiveEx(VornHandle) {
 VORN_EXPORT int Vorn_UnlockEffective(void) { return Vorn_UnlockEffectiveEx(nullptr); }
 
 VORN_EXPORT void Vorn_SetNotifyCallbackEx(VornHandle, void* context, VornNotifyFunction function) {
-  WithEngine([&](RatingEngine& engine) { engine.effective.setNotify(context, function); });
+  // Keeping two pointers has no failure to report.
+  WithEngineReporting([&](RatingEngine& engine) { engine.effective.setNotify(context, function); },
+                      [](std::int16_t) {});
 }
 
 VORN_EXPORT void Vorn_SetNotifyCallback(void* context, VornNotifyFunction function) {
   Vorn_SetNotifyCallbackEx(nullptr, context, function);
 }
 
+// A record that cannot be normalised is left as the caller gave it.
 VORN_EXPORT void Vorn_DetermineRatingVersion(char* efcrecRecord) {
   if (efcrecRecord == nullptr) return;
-  efcrec::Record record(
-      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(efcrecRecord), efcrec::kRecordSize));
-  DetermineRatingVersion(record);
-  std::memcpy(efcrecRecord, record.data(), efcrec::kRecordSize);
+  try {
+    efcrec::Record record(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(efcrecRecord), efcrec::kRecordSize));
+    DetermineRatingVersion(record);
+    std::memcpy(efcrecRecord, record.data(), efcrec::kRecordSize);
+  } catch (...) {}
 }

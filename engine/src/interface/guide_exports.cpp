@@ -3,11 +3,13 @@
 // makes the guide usable on the calling thread first: when it is off, the
 // status is "0700" and the answer false; when the thread can have no engine,
 // the answer is false and the status untouched. Then the library's own
-// function answers. Null pointers answer false and write nothing.
+// function answers. Null pointers answer false and write nothing; a failure
+// of the engine's own answers false with its code as the status.
 #include <cstring>
 #include <span>
 
 #include "errors/engine_codes.h"
+#include "errors/failure_code.h"
 #include "guide/service_guide_library.h"
 #include "interface/engine_slots.h"
 #include "platform/kernel/fixed_format.h"
@@ -33,6 +35,7 @@ std::uint8_t PassThrough(char* status, char* record, Call&& call) {
     }
     return call(TheServiceGuide().functions());
   } catch (...) {
+    WriteFailureCode(std::span<char, ef::kStatusSize>(status, ef::kStatusSize), CaughtFailureCode());
     return 0;
   }
 }

@@ -10,7 +10,11 @@
 
 #include "engine_state/rating_engine.h"
 #include "errors/engine_codes.h"
+#include "errors/engine_error.h"
+#include "formats/global_lanes.h"
+#include "formats/lane_list.h"
 #include "formats/packed_codes.h"
+#include "formats/percent_tables.h"
 #include "lanes/adjustment_file.h"
 #include "lanes/adjustment_lists.h"
 #include "lanes/apply_lane_adjustments.h"
@@ -60,27 +64,28 @@ std::string_view ZipKey(const std::array<char, 6>& code) {
   return std::string_view(code.data(), std::min<std::size_t>(5, strnlen(code.data(), code.size())));
 }
 
-std::optional<std::string> WholeFile(const platform::File& file) {
-  const std::optional<std::int64_t> size = file.size();
-  if (!size || *size < 0) return std::nullopt;
-  std::string text(static_cast<std::size_t>(*size), '\0');
-  const std::span bytes(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
-  if (file.readAt(0, bytes) != static_cast<std::ptrdiff_t>(text.size())) return std::nullopt;
-  return text;
-}
-
 bool ReadsTextList(LaneAdjustmentType type) {
   return type == LaneAdjustmentType::kZoneText || type == LaneAdjustmentType::kZonePercent ||
          type == LaneAdjustmentType::kZoneAmounts;
 }
 
-std::optional<std::string> WholeFileApart(RatingEngine& engine, char letter) {
+// A file of the tariff's second name read whole: nothing when it is missing;
+// one that cannot be read within its bound raises its read error.
+std::optional<std::string> WholeFileApart(RatingEngine& engine, char letter, std::size_t bound,
+                                          std::int16_t readError) {
   const std::shared_ptr<platform::File> file = engine.files.openApart(engine, letter);
-  return file ? WholeFile(*file) : std::nullopt;
+  if (!file) return std::nullopt;
+  std::optional<std::string> text = platform::ReadWholeWithin(*file, bound);
+  if (!text) Raise(readError);
+  return text;
+}
+
+std::optional<std::string> PercentFile(RatingEngine& engine, char letter) {
+  return WholeFileApart(engine, letter, percent_tables::kMaxFileSize, code::kCantReadPrecedence);
 }
 
 PercentTableFiles PercentFiles(RatingEngine& engine) {
-  return {WholeFileApart(engine, 'Q'), WholeFileApart(engine, 'J'), WholeFileApart(engine, 'X')};
+  return {PercentFile(engine, 'Q'), PercentFile(engine, 'J'), PercentFile(engine, 'X')};
 }
 
 // The percentages of a zone-pair lane of letter 'T': from the percentage
@@ -89,7 +94,7 @@ std::int16_t LoadLanePercentages(RatingEngine& engine, Rating& rating) {
   const DateKey& date = engine.currentTariff.date;
   const PercentLane lane{ZipKey(rating.request.originCode), ZipKey(rating.request.destinationCode),
                          date.century * 100 + date.year};
-  if (lane.tariffYear < 1998) return FilterPercentExceptions(WholeFileApart(engine, 'X'), lane, rating.lanes.hits);
+  if (lane.tariffYear < 1998) return FilterPercentExceptions(PercentFile(engine, 'X'), lane, rating.lanes.hits);
   return LoadPercentTables(PercentFiles(engine), AdjustmentFile(*engine.files.file('A')), lane, rating.lanes.hits);
 }
 
@@ -97,7 +102,9 @@ std::int16_t LoadLanePercentages(RatingEngine& engine, Rating& rating) {
 // entries of the lane's percentage tables after it.
 std::int16_t LoadGlobalList(RatingEngine& engine, Rating& rating, std::span<const std::uint8_t> list) {
   LaneAdjustmentWork& lanes = rating.lanes;
-  const GlobalBaseKeys baseKeys{WholeFileApart(engine, 'V'), WholeFileApart(engine, 'U')};
+  const GlobalBaseKeys baseKeys{
+      WholeFileApart(engine, 'V', global_lanes::kMaxBaseKeyFileSize, code::kCantOpenGlobalLaneOriginBase),
+      WholeFileApart(engine, 'U', global_lanes::kMaxBaseKeyFileSize, code::kCantOpenGlobalLaneDestinationBase)};
   const std::string_view head = rating.rates.rateRecord.head();
   const GlobalLane lane{ZipKey(rating.request.originCode), ZipKey(rating.request.destinationCode),
                         head.substr(kMembershipKey.offset, kMembershipKey.width), rating.methods.forcedAdjustmentNumber,
@@ -140,12 +147,12 @@ std::int16_t LoadLaneAdjustments(RatingEngine& engine, Rating& rating) {
   if (const std::int16_t c = engine.files.open(engine, 'A'); c != 0) return c;
   const platform::File& laneFile = *engine.files.file('L');
   if (lanes.type == LaneAdjustmentType::kGlobalList) {
-    const std::optional<std::string> list = WholeFile(laneFile);
+    const std::optional<std::string> list = platform::ReadWholeWithin(laneFile, lane_list::kMaxFileSize);
     if (!list) return code::kCantReadLaneList;
     return LoadGlobalList(engine, rating, std::span(reinterpret_cast<const std::uint8_t*>(list->data()), list->size()));
   }
   if (ReadsTextList(lanes.type) || lanes.type == LaneAdjustmentType::kRangeLanes) {
-    const std::optional<std::string> text = WholeFile(laneFile);
+    const std::optional<std::string> text = platform::ReadWholeWithin(laneFile, lane_list::kMaxFileSize);
     if (!text) return code::kCantReadLaneList;
     if (lanes.type == LaneAdjustmentType::kRangeLanes) {
       const RangeLane lane{ZipKey(rating.request.originCode), ZipKey(rating.request.destinationCode),

@@ -1,14 +1,13 @@
 // The outcome of a package call in its record's Status: four blanks, or the
-// code "%04d" (145 for one that does not fit); a code raised inside the call
-// is its outcome too.
+// failure's code (errors/failure_code.h); a code raised inside the call, or
+// any other failure that escapes it, is its outcome too.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <span>
 
-#include "errors/engine_error.h"
-#include "platform/kernel/fixed_format.h"
+#include "errors/failure_code.h"
 
 namespace vorn {
 
@@ -18,14 +17,10 @@ std::int16_t AnswerPackageCall(char* status, Body&& body) {
   std::int16_t failure;
   try {
     failure = body();
-  } catch (const EngineError& e) {
-    failure = e.code == 0 ? code::kPricingExceedsLimits : e.code;
+  } catch (...) {
+    failure = CaughtFailureCode();
   }
-  if (failure != 0) {
-    const std::span<char> field(status, 4);
-    if (failure < 0 || !platform::FormatZeroPadded(field, failure))
-      platform::FormatZeroPadded(field, code::kPricingExceedsLimits);
-  }
+  if (failure != 0) WriteFailureCode(std::span<char, 4>(status, 4), failure);
   return failure;
 }
 

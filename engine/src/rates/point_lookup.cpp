@@ -124,7 +124,8 @@ std::int64_t PointPairCellIndex(RatingEngine& engine, Rating& rating) {
 }
 
 std::int64_t ZoneListCellIndex(RatingEngine& engine, Rating& rating) {
-  if (engine.currentTariff.flag45 == 'S') Raise(code::kInvalidTariffType);
+  // A zone list has no rectangular form.
+  if (engine.currentTariff.flag45 == 'S') Raise(code::kZoneListWithFlagS);
   RateFileWork& w = rating.rates;
   const std::optional<LanePointValues> origin =
       FindZone(OpenPointFile(engine, rating, LaneSide::Origin), CodeOf(rating.request.originCode));

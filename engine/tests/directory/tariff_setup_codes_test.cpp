@@ -439,5 +439,43 @@ TEST_F(TariffSetup, InitialisationNeedsTheStateAndSelectionTables) {
   EXPECT_EQ(second->InitializeVorn(noSelection.withSeparator().c_str()), 102);
 }
 
+TEST_F(TariffSetup, AStateTableThatGivesNoStateIs120) {
+  for (const char* content : {"", "\n\n", "NY\nCA\n", "xx36NY\n"}) {
+    EngineLibrary engine;
+    DataDirectory data(BureauLaneWithout({"tda"}));
+    data.write("TDA.SEQ", content);
+    EXPECT_EQ(engine->InitializeVorn(data.withSeparator().c_str()), 120) << '"' << content << '"';
+  }
+}
+
+// A table file far larger than its format holds, all of it a hole: the
+// table's read error, answered without reading it (a read would take
+// seconds and gigabytes).
+TEST_F(TariffSetup, ATableFileLargerThanItsFormatHoldsIsItsReadError) {
+  constexpr std::uintmax_t kThreeGigabytes = 3ull << 30;
+  const struct {
+    const char* file;
+    std::uintmax_t size;
+    int initialisation;  // the result of initialising
+    const char* rating;  // the return code of a rating when initialised
+  } cases[] = {
+      {"TDA.SEQ", kThreeGigabytes, 120, nullptr}, {"TDA.SEQ", 64 * 1024 + 1, 120, nullptr},
+      {"TDS.SEQ", kThreeGigabytes, 107, nullptr}, {"TDS.SEQ", 300 * 80 + 1, 107, nullptr},
+      {"EFCREC.TBL", 200ull << 30, 209, nullptr}, {"TDV.SEQ", kThreeGigabytes, 0, "0131"},
+      {"TDV.SEQ", 47 * 40 + 1, 0, "0131"},
+  };
+  for (const auto& c : cases) {
+    EngineLibrary engine;
+    DataDirectory data(kBureauLane);
+    data.writeSparse(c.file, c.size);
+    SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.size) + " bytes");
+    ASSERT_EQ(engine->InitializeVorn(data.withSeparator().c_str()), c.initialisation);
+    if (c.rating == nullptr) continue;
+    ShipmentRequest request = bureau();
+    engine->RateShipment(request.data());
+    EXPECT_EQ(request.text(3, 4), c.rating);
+  }
+}
+
 }  // namespace
 }  // namespace vorn

@@ -8,6 +8,7 @@
 
 #include "driver/fake_rating_steps.h"
 #include "driver/rate_shipment.h"
+#include "errors/engine_codes.h"
 #include "request/request_parse.h"
 #include "support/shipment_request.h"
 
@@ -107,13 +108,16 @@ TEST_F(RatingDriver, AnswersThatDoNotFitTheirFieldsFailWith145) {
   EXPECT_EQ(rate(ShipmentRequest{}).substr(3, 4), "0145");
 }
 
-TEST_F(RatingDriver, CodesWiderThanFourDigitsAnswer145) {
+TEST_F(RatingDriver, CodesWiderThanFourCharactersAnswer145) {
   steps_.setupResult = 12345;
   EXPECT_EQ(rate(ShipmentRequest{}).substr(3, 4), "0145");
-  steps_.setupResult = -1;
+  steps_.setupResult = -1000;
   EXPECT_EQ(rate(ShipmentRequest{}).substr(3, 4), "0145");
   steps_.setupResult = 9999;
   EXPECT_EQ(rate(ShipmentRequest{}).substr(3, 4), "9999");
+  // 65535, the 16-bit code of all ones, as "%04d" writes it.
+  steps_.setupResult = code::kZoneListWithFlagS;
+  EXPECT_EQ(rate(ShipmentRequest{}).substr(3, 4), "-001");
 }
 
 TEST_F(RatingDriver, TheServiceGuidesStatusBecomesTheReturnCode) {
@@ -160,6 +164,8 @@ TEST_F(RatingDriver, AMexicanPointIsRatedInTwoLegsAcrossTheBorder) {
   ASSERT_EQ(steps_.ratedOrigins.size(), 2u);
   EXPECT_EQ(steps_.ratedOrigins[0], "78040 ");  // the U.S. side of the crossing
   EXPECT_EQ(steps_.ratedOrigins[1], "64000M");  // the Mexican point again
+  // Each leg is rated on the files of its own tariff.
+  EXPECT_EQ(steps_.tariffFileCloses, (std::vector<std::pair<std::size_t, int>>{{1, 0}, {2, 1}}));
   std::int32_t item4, minimum;
   std::memcpy(&item4, a.data() + 976 + 16, 4);
   std::memcpy(&minimum, a.data() + 2032, 4);

@@ -42,12 +42,15 @@ TEST(ErrorText, TextsStandAsStoredWithTheirBlanks) {
 
 TEST(ErrorTextTable, HoldsEveryCodeOnceInLookupOrder) {
   const std::span<const ErrorTextEntry> table = ErrorTextTable();
-  ASSERT_EQ(table.size(), 160u);
+  // The 160 entries of the table, then the engine's own.
+  ASSERT_EQ(table.size(), 161u);
   EXPECT_EQ(table.front().code, 101u);
   EXPECT_EQ(table.front().name, "OPNTDA");
-  EXPECT_EQ(table[table.size() - 2].code, 9999u);
-  EXPECT_EQ(table.back().code, 9990u);
-  EXPECT_EQ(table.back().text, "Communication Error");
+  EXPECT_EQ(table[158].code, 9999u);
+  EXPECT_EQ(table[159].code, 9990u);
+  EXPECT_EQ(table[159].text, "Communication Error");
+  EXPECT_EQ(table.back().code, 900u);
+  EXPECT_EQ(table.back().text, "Engine internal error");
 
   std::size_t unused = 0;
   for (std::size_t i = 0; i < table.size(); ++i) {

@@ -291,7 +291,7 @@ zones tariff=TSTFRT01
 TEST_F(PointPairs, ZoneListsHaveNoRectangularForm) {
   load("efcrec\n  record type=1 flag45=S\nzones tariff=TSTFRT01\n  zone low=10000 high=10099 number=5\n");
   route("10050 ", "10050 ");
-  EXPECT_EQ(Raised([&] { ZoneListCellIndex(engine_, rating_); }), 202);
+  EXPECT_EQ(Raised([&] { ZoneListCellIndex(engine_, rating_); }), code::kZoneListWithFlagS);  // 65535
 }
 
 class RateRecords : public TariffData {

@@ -98,7 +98,7 @@ class LightKeyTypes : public RatingThroughExports, public ::testing::WithParamIn
 
 TEST_P(LightKeyTypes, RateTheRecordTheirKeyLeadsTo) {
   start(GetParam().tariff);
-  testing::ExpectLightLaneRating(rate(testing::LightLane()), GetParam().rateBasis, GetParam().minimum);
+  testing::ExpectAnswer(rate(testing::LightLane()), testing::LightLaneAnswer(GetParam().rateBasis, GetParam().minimum));
 }
 
 // Kind 'B' (binary light files): the lane's record "001 00010B" keys group

@@ -35,30 +35,23 @@ inline ShipmentRequest LightLane() {
   return ShipmentRequest{}.destination("20010").detailCount("02").line(0, "85", "000400").line(1, "100", "000300");
 }
 
-inline void ExpectLightLaneRating(const RatedShipment& a, std::string_view rateBasis, std::int32_t minimum) {
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.tariffUsed(), "TSTFRT01");
-  EXPECT_EQ(a.effectiveDate(), "01-01-2024");
-  EXPECT_EQ(a.rateBasis(), rateBasis);
-  EXPECT_EQ(a.actualWeight(), "000700");
-  EXPECT_EQ(a.billedWeight(), "000700");
-  EXPECT_EQ(a.lineRate(0), "0022.50");
-  EXPECT_EQ(a.lineCharge(0), "000090.00");
-  EXPECT_EQ(a.lineRate(1), "0025.00");
-  EXPECT_EQ(a.lineCharge(1), "000075.00");
-  EXPECT_EQ(a.deficitRate(), "0000.00");
-  EXPECT_EQ(a.deficitWeight(), "000000");
-  EXPECT_EQ(a.deficitCharge(), "000000.00");
-  EXPECT_EQ(a.grossCharge(), "000165.00");
-  EXPECT_EQ(a.netCharge(), "0165.00");
-  EXPECT_EQ(a.appliedMinimum(), minimum);
-  EXPECT_EQ(a.breakDiscount(), "     0.00");
-  EXPECT_EQ(a.percentDiscount(), "   0.00");
-  EXPECT_EQ(a.discountPercent(), "00.00");
-  // Tariff number 5's classes and breaks go to the answer.
-  EXPECT_EQ(a.field(1676 + 6, 6), std::string("85\0\0\0\0", 6));
-  EXPECT_EQ(a.integer(1876) & 0xFFFF, 3);
-  EXPECT_EQ(a.integer(1876) >> 16, 2);
+// Tariff number 5's classes and breaks go to the answer: class 85 second
+// (1676 + 6), 3 classes and 2 breaks (the 16-bit counts at 1876).
+inline ExpectedAnswer LightLaneAnswer(std::string_view rateBasis, std::int32_t minimum) {
+  return {.tariffUsed = "TSTFRT01",
+          .effectiveDate = "01-01-2024",
+          .rateBasis = std::string(rateBasis),
+          .actualWeight = "000700",
+          .billedWeight = "000700",
+          .lines = {{"0022.50", "000090.00"}, {"0025.00", "000075.00"}},
+          .deficitRate = "0000.00",
+          .deficitWeight = "000000",
+          .deficitCharge = "000000.00",
+          .grossCharge = "000165.00",
+          .netCharge = "0165.00",
+          .appliedMinimum = minimum,
+          .discounts = kNoDiscounts,
+          .fields = {{1676 + 6, std::string("85\0\0\0\0", 6)}, {1876, std::string("\x03\0\x02\0", 4)}}};
 }
 
 }  // namespace vorn::testing

@@ -1,7 +1,9 @@
 // Whole ratings of the numbered tariff types (and type D) through the
 // exports, in the normal mode: each answer is checked field by field against
-// the hand calculation in the test's comment. Money is in cents; a line
-// charge is (weight x rate + 50) / 100; x p is (x x p + 5000) / 10000.
+// the hand calculation in its quote's comment (the cases at the end differ
+// in their data alone); and one engine rating on while data files change
+// and other programs hold the effective table's lock. Money is in cents; a
+// line charge is (weight x rate + 50) / 100; x p is (x x p + 5000) / 10000.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +14,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "platform/testing/child_process.h"
 #include "ratings/rating_fixture.h"
@@ -42,14 +46,7 @@ ShipmentRequest TwoLines() {
   return ShipmentRequest{}.detailCount("02").line(0, "100", "000600").line(1, "70", "000300");
 }
 
-void ExpectNoDiscounts(const RatedShipment& a) {
-  EXPECT_EQ(a.breakDiscount(), "     0.00");
-  EXPECT_EQ(a.percentDiscount(), "   0.00");
-  EXPECT_EQ(a.discountPercent(), "00.00");
-}
-
-// --- Flat rate records: a rate per class and break ---
-
+// The flat rate records of types 0, 4 and 6: a rate per class and break.
 // Three classes, breaks 0, 500, 1000, 2000, 5000; entry 0 is the minimum
 // charge, entries 1 + 5c + b the rates of class row c.
 constexpr std::string_view kFlatFactors = R"(
@@ -74,47 +71,7 @@ std::string RatesWithLaneRecord(int n, std::string_view entries) {
 constexpr std::string_view kFlatEntries =
     "7500 2400 2100 1800 1500 1200 1900 1650 1400 1150 950 1500 1300 1100 900 700";
 
-TEST_F(NumberedTypes, TypeZeroRatesTheBreakOfTheWeightOrACheaperDeficit) {
-  start("efcrec\n  record type=0\n" + std::string(kPointFiles) + std::string(kFlatFactors) +
-        RatesWithLaneRecord(3, kFlatEntries));
-  // 900 pounds is break 1 (500): 600 x 2100 = 12600 and 300 x 1650 = 4950,
-  // 17550. Break 2 (1000): 600 x 1800 = 10800, 300 x 1400 = 4200, and the
-  // 100 pounds of deficit at the lowest rate 1400 = 1400: 16400, cheaper.
-  // Break 3: 9000 + 3450 + 1100 x 1150 = 12650: 25100, dearer. So break 2,
-  // billed 1000 pounds, gross and net 164.00 over the 75.00 minimum.
-  const RatedShipment a = rate(TwoLines());
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.tariffUsed(), "TSTFRT01");
-  EXPECT_EQ(a.effectiveDate(), "01-01-2024");
-  EXPECT_EQ(a.rateBasis(), "     00003B");  // bytes 3-9 of record 3 without the blank
-  EXPECT_EQ(a.actualWeight(), "000900");
-  EXPECT_EQ(a.billedWeight(), "001000");
-  EXPECT_EQ(a.lineRate(0), "0018.00");
-  EXPECT_EQ(a.lineCharge(0), "000108.00");
-  EXPECT_EQ(a.lineRate(1), "0014.00");
-  EXPECT_EQ(a.lineCharge(1), "000042.00");
-  EXPECT_EQ(a.deficitRate(), "0014.00");
-  EXPECT_EQ(a.deficitWeight(), "000100");
-  EXPECT_EQ(a.deficitCharge(), "000014.00");
-  EXPECT_EQ(a.grossCharge(), "000164.00");
-  EXPECT_EQ(a.netCharge(), "0164.00");
-  EXPECT_EQ(a.appliedMinimum(), 7500);
-  EXPECT_EQ(a.pointLetters(), "  ");  // the tariff has no point-service file
-  ExpectNoDiscounts(a);
-
-  // 6000 pounds lies past the last break (5000): its rate, 6000 x 1200 =
-  // 72000, with nothing higher to search.
-  const RatedShipment heavy = rate(ShipmentRequest{}.line(0, "100", "006000"));
-  EXPECT_EQ(heavy.returnCode(), "    ");
-  EXPECT_EQ(heavy.billedWeight(), "006000");
-  EXPECT_EQ(heavy.lineRate(0), "0012.00");
-  EXPECT_EQ(heavy.lineCharge(0), "000720.00");
-  EXPECT_EQ(heavy.netCharge(), "0720.00");
-  // 1100000 pounds in two lines is more than the answer's billed weight
-  // holds: 241.
-  EXPECT_EQ(rate(ShipmentRequest{}.detailCount("02").line(0, "100", "600000").line(1, "70", "500000")).returnCode(),
-            "0241");
-}
+// --- One engine while its data files change ---
 
 // The file of a data directory whose name begins with prefix.
 std::filesystem::path FileNamed(const std::filesystem::path& folder, std::string_view prefix) {
@@ -200,280 +157,7 @@ TEST_F(NumberedTypes, ARatingWaitsForTheProgramThatOwnsTheEffectiveLockAndReadsW
   writer.wait();
 }
 
-TEST_F(NumberedTypes, TypeThreeTakesItsPointsFromTheZoneList) {
-  // Zones 5 (add-on 2) and 2 (add-on 0); the cell of the pair holds 1:
-  // record 1 + 2 + 0 = 3, rated as type 0 above.
-  start(R"(
-efcrec
-  record type=3
-zones tariff=TSTFRT01
-  zone low=10000 high=10099 number=5 addon=2
-  zone low=90000 high=90099 number=2 addon=0
-matrix tariff=TSTFRT01
-  pair a=5 b=2 value=1
-lettered tariff=TSTFRT01 letter=Z
-)" + std::string(kFlatFactors) +
-        RatesWithLaneRecord(3, kFlatEntries));
-  const RatedShipment a = rate(TwoLines());
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.tariffUsed(), "TSTFRT01");
-  EXPECT_EQ(a.effectiveDate(), "01-01-2024");
-  EXPECT_EQ(a.rateBasis(), "     00003B");
-  EXPECT_EQ(a.billedWeight(), "001000");
-  EXPECT_EQ(a.lineCharge(0), "000108.00");
-  EXPECT_EQ(a.lineCharge(1), "000042.00");
-  EXPECT_EQ(a.deficitCharge(), "000014.00");
-  EXPECT_EQ(a.netCharge(), "0164.00");
-}
-
-TEST_F(NumberedTypes, TypeFourKeepsTheBreakOfTheWeight) {
-  // No add-ons: the cell's 1 is record 1. The deficit search of type 4
-  // ends at the first total that is not lower, and the starting break's own
-  // total never is: 900 pounds stays at break 1 (500) with no deficit.
-  // 600 x 2100 = 12600, 300 x 1650 = 4950: gross and net 175.50.
-  start("efcrec\n  record type=4\n" + std::string(kPointFiles) + std::string(kFlatFactors) +
-        RatesWithLaneRecord(1, kFlatEntries));
-  const RatedShipment a = rate(TwoLines());
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.tariffUsed(), "TSTFRT01");
-  EXPECT_EQ(a.effectiveDate(), "01-01-2024");
-  EXPECT_EQ(a.rateBasis(), "     00001B");
-  EXPECT_EQ(a.actualWeight(), "000900");
-  EXPECT_EQ(a.billedWeight(), "000900");
-  EXPECT_EQ(a.lineRate(0), "0021.00");
-  EXPECT_EQ(a.lineCharge(0), "000126.00");
-  EXPECT_EQ(a.lineRate(1), "0016.50");
-  EXPECT_EQ(a.lineCharge(1), "000049.50");
-  EXPECT_EQ(a.deficitRate(), "0000.00");
-  EXPECT_EQ(a.deficitWeight(), "000000");
-  EXPECT_EQ(a.deficitCharge(), "000000.00");
-  EXPECT_EQ(a.grossCharge(), "000175.50");
-  EXPECT_EQ(a.netCharge(), "0175.50");
-  EXPECT_EQ(a.appliedMinimum(), 7500);
-  ExpectNoDiscounts(a);
-}
-
-TEST_F(NumberedTypes, TypeSixReadsItsPointsFromTheYFileAndRaisesToTheMinimum) {
-  // Points from the Y file, no add-ons: record 1. One line of class 50 at
-  // 200 pounds, break 0: 200 x 1500 = 3000. Break 1 (500): 200 x 1300 =
-  // 2600 + 300 pounds of deficit at 1300 = 3900: 6500, dearer. The 75.00
-  // minimum raises the net; the gross stays 30.00.
-  start(R"(
-efcrec
-  record type=6
-points tariff=TSTFRT01 letter=Y
-  point low=10001 high=10099 number=1 addon=1
-  point low=90001 high=90099 number=2 addon=1
-  width value=0
-matrix tariff=TSTFRT01
-  pair a=1 b=2 value=1
-lettered tariff=TSTFRT01 letter=Z
-)" + std::string(kFlatFactors) +
-        RatesWithLaneRecord(1, kFlatEntries));
-  const RatedShipment a = rate(ShipmentRequest{}.line(0, "50", "000200"));
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.tariffUsed(), "TSTFRT01");
-  EXPECT_EQ(a.effectiveDate(), "01-01-2024");
-  EXPECT_EQ(a.rateBasis(), "     00001B");
-  EXPECT_EQ(a.actualWeight(), "000200");
-  EXPECT_EQ(a.billedWeight(), "000200");
-  EXPECT_EQ(a.lineRate(0), "0015.00");
-  EXPECT_EQ(a.lineCharge(0), "000030.00");
-  EXPECT_EQ(a.deficitCharge(), "000000.00");
-  EXPECT_EQ(a.grossCharge(), "000030.00");
-  EXPECT_EQ(a.netCharge(), "0075.00");
-  EXPECT_EQ(a.appliedMinimum(), 7500);
-  ExpectNoDiscounts(a);
-}
-
-// --- Discounts and factors, on the type-0 tariff ---
-
-// Discounts on: 25.00 percent on the net, and per break 10, 15, 20, 25 and
-// 30 percent (fields 1 to 5 for breaks 0 to 4).
-ShipmentRequest Discounted(ShipmentRequest request, char kind) {
-  return request.at(194, "Y")
-      .at(214, std::string(1, kind))
-      .discounts(1, "D%", {"02500", "01000", "01500", "02000", "02500", "03000", "00000", "00000", "00000", "00000"});
-}
-
-TEST_F(NumberedTypes, TypeZeroDiscountsTheChargesAtTheBreakAndThenTheNet) {
-  start("efcrec\n  record type=0\n" + std::string(kPointFiles) + std::string(kFlatFactors) +
-        RatesWithLaneRecord(3, kFlatEntries));
-  // Discount kind C. A discount of x percent on an amount a takes
-  // round(round(a x x) / 100) off, rounding up from .49. Break 1: 17550 less
-  // 15 percent (2633) = 14917. Break 2: 16400 less 20 percent (3280) =
-  // 13120, cheaper; break 3: 25100 less 6275 = 18825. So break 2 as without
-  // discounts: charge 13120 over the 75.00 minimum. The gross is 16400 less
-  // its break discount 3280; the net 13120 less 25 percent, 3280: 9840. The
-  // percentage shown is the break's, since 13120 - 3280 is not above the
-  // gross.
-  const RatedShipment a = rate(Discounted(TwoLines(), 'C'));
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.rateBasis(), "     00003B");
-  EXPECT_EQ(a.billedWeight(), "001000");
-  EXPECT_EQ(a.lineRate(0), "0018.00");
-  EXPECT_EQ(a.lineCharge(0), "000108.00");
-  EXPECT_EQ(a.lineRate(1), "0014.00");
-  EXPECT_EQ(a.lineCharge(1), "000042.00");
-  EXPECT_EQ(a.deficitRate(), "0014.00");
-  EXPECT_EQ(a.deficitWeight(), "000100");
-  EXPECT_EQ(a.deficitCharge(), "000014.00");
-  EXPECT_EQ(a.grossCharge(), "000131.20");
-  EXPECT_EQ(a.breakDiscount(), "    32.80");
-  EXPECT_EQ(a.percentDiscount(), "  32.80");
-  EXPECT_EQ(a.discountPercent(), "20.00");
-  EXPECT_EQ(a.netCharge(), "0098.40");
-  EXPECT_EQ(a.appliedMinimum(), 7500);
-
-  // Field 3 " 9999" ends the discounted breaks: 2 of them, so the break
-  // used is at most 1 and the search looks no further. Break 1: 17550, its
-  // discount (15 percent) 2633: gross 14917; net 14917 less 25 percent
-  // (3729.25, 3729) = 11188.
-  const RatedShipment limited = rate(TwoLines().at(194, "Y").discounts(
-      1, "D%", {"02500", "01000", "01500", " 9999", "02500", "03000", "00000", "00000", "00000", "00000"}));
-  EXPECT_EQ(limited.returnCode(), "    ");
-  EXPECT_EQ(limited.billedWeight(), "000900");
-  EXPECT_EQ(limited.lineRate(0), "0021.00");
-  EXPECT_EQ(limited.lineCharge(0), "000126.00");
-  EXPECT_EQ(limited.lineRate(1), "0016.50");
-  EXPECT_EQ(limited.lineCharge(1), "000049.50");
-  EXPECT_EQ(limited.deficitCharge(), "000000.00");
-  EXPECT_EQ(limited.grossCharge(), "000149.17");
-  EXPECT_EQ(limited.breakDiscount(), "    26.33");
-  EXPECT_EQ(limited.percentDiscount(), "  37.29");
-  EXPECT_EQ(limited.discountPercent(), "15.00");
-  EXPECT_EQ(limited.netCharge(), "0111.88");
-}
-
-TEST_F(NumberedTypes, TheEndOfBreaksMarkIsKnownByItsTextAndAWholeDiscountIsTaken) {
-  start("efcrec\n  record type=0\n" + std::string(kPointFiles) + std::string(kFlatFactors) +
-        RatesWithLaneRecord(3, kFlatEntries));
-  // Without a discount, 900 lb are rated at break 1 for 175.50 or, with
-  // the 100 lb deficit, at break 2 (1000 lb) for 164.00; the minimum is
-  // 75.00. Only break 2's field (field 3) is set. Under kind C it
-  // discounts the charge at break 2, under kind R the rates of break 2.
-  // " 9998" is 99.98 percent: 3 cents are left under C, under R each rate
-  // (18.00, 14.00) is taken whole by rounding, and both are raised to the
-  // minimum. " 9999" ends the discounted breaks after break 1, which is
-  // then rated undiscounted. "10000" takes the whole amount (the minimum
-  // remains), and "12000" is held at 100 percent.
-  struct Case {
-    char kind;
-    const char* field;
-    const char* billedWeight;
-    const char* gross;
-    const char* net;
-  };
-  for (const Case& c :
-       {Case{'C', " 9998", "001000", "000000.03", "0075.00"}, Case{'C', " 9999", "000900", "000175.50", "0175.50"},
-        Case{'C', "10000", "001000", "000000.00", "0075.00"}, Case{'C', "12000", "001000", "000000.00", "0075.00"},
-        Case{'R', " 9998", "001000", "000000.00", "0075.00"}, Case{'R', " 9999", "000900", "000175.50", "0175.50"},
-        Case{'R', "10000", "001000", "000000.00", "0075.00"}, Case{'R', "12000", "001000", "000000.00", "0075.00"}}) {
-    ShipmentRequest request = TwoLines().at(194, "Y").at(214, std::string(1, c.kind));
-    const RatedShipment a = rate(request.discounts(
-        1, "D%", {"00000", "00000", "00000", c.field, "00000", "00000", "00000", "00000", "00000", "00000"}));
-    SCOPED_TRACE(std::string(1, c.kind) + " '" + c.field + "'");
-    EXPECT_EQ(a.returnCode(), "    ");
-    EXPECT_EQ(a.billedWeight(), c.billedWeight);
-    EXPECT_EQ(a.grossCharge(), c.gross);
-    EXPECT_EQ(a.netCharge(), c.net);
-  }
-}
-
-TEST_F(NumberedTypes, AnIndirectlyServedPointTakesTheIndirectDiscounts) {
-  // The destination is served indirectly: the second record's discounts
-  // apply, 10 percent on the net and 5 percent at every break. Break 1:
-  // 17550 less 878 = 16672; break 2: 16400 less 820 = 15580, cheaper; break
-  // 3: 25100 less 1255 = 23845. The gross 16400 less 820; the net 15580 less
-  // 10 percent, 1558: 14022; the percentage shown is the break's.
-  start("efcrec\n  record type=0\n" + std::string(kPointFiles) + std::string(kFlatFactors) +
-        RatesWithLaneRecord(3, kFlatEntries) + R"(
-points-service tariff=TSTFRT01 suffix=01
-  header letter=D
-  range low=90000 high=90099 letter=I
-)");
-  const RatedShipment a =
-      rate(Discounted(TwoLines(), 'C')
-               .discounts(2, "I%",
-                          {"01000", "00500", "00500", "00500", "00500", "00500", "00500", "00500", "00500", "00500"}));
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.pointLetters(), "DI");
-  EXPECT_EQ(a.billedWeight(), "001000");
-  EXPECT_EQ(a.lineCharge(0), "000108.00");
-  EXPECT_EQ(a.lineCharge(1), "000042.00");
-  EXPECT_EQ(a.deficitCharge(), "000014.00");
-  EXPECT_EQ(a.grossCharge(), "000155.80");
-  EXPECT_EQ(a.breakDiscount(), "     8.20");
-  EXPECT_EQ(a.percentDiscount(), "  15.58");
-  EXPECT_EQ(a.discountPercent(), "05.00");
-  EXPECT_EQ(a.netCharge(), "0140.22");
-  // Both points served directly: the first record's discounts, as above.
-  const RatedShipment direct =
-      rate(Discounted(TwoLines(), 'C')
-               .at(197, "D")
-               .discounts(2, "I%",
-                          {"01000", "00500", "00500", "00500", "00500", "00500", "00500", "00500", "00500", "00500"}));
-  EXPECT_EQ(direct.pointLetters(), "DD");
-  EXPECT_EQ(direct.grossCharge(), "000131.20");
-  EXPECT_EQ(direct.netCharge(), "0098.40");
-}
-
-TEST_F(NumberedTypes, TypeZeroWithRateDiscountsDiscountsEachRateAndTheMinimum) {
-  start("efcrec\n  record type=0\n" + std::string(kPointFiles) + std::string(kFlatFactors) +
-        RatesWithLaneRecord(3, kFlatEntries));
-  // Discount kind R: the rates of break b lose field b + 1's percentage,
-  // the minimum field 0's. Class 100: 2100 - 315 = 1785 at break 1, 1800 -
-  // 360 = 1440 at break 2; class 70: 1650 - 248 = 1402, 1400 - 280 = 1120.
-  // Break 1: 10710 + 4206 = 14916. Break 2: 8640 + 3360 + 100 pounds at
-  // 1120 = 13120, cheaper; break 3 (1125 and 862): 6750 + 2586 + 1100
-  // pounds at 862 = 18818. The minimum loses field 0's 25 percent: 7500 -
-  // 1875 = 5625. No charge discounts follow.
-  const RatedShipment a = rate(Discounted(TwoLines(), 'R'));
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.billedWeight(), "001000");
-  EXPECT_EQ(a.lineRate(0), "0014.40");
-  EXPECT_EQ(a.lineCharge(0), "000086.40");
-  EXPECT_EQ(a.lineRate(1), "0011.20");
-  EXPECT_EQ(a.lineCharge(1), "000033.60");
-  EXPECT_EQ(a.deficitRate(), "0011.20");
-  EXPECT_EQ(a.deficitWeight(), "000100");
-  EXPECT_EQ(a.deficitCharge(), "000011.20");
-  EXPECT_EQ(a.grossCharge(), "000131.20");
-  EXPECT_EQ(a.netCharge(), "0131.20");
-  EXPECT_EQ(a.appliedMinimum(), 5625);
-  ExpectNoDiscounts(a);
-  // The same lane with other percentages is rated afresh: at none, the
-  // rates stand as without discounts.
-  const RatedShipment none = rate(TwoLines().at(194, "Y").at(214, "R").discounts(
-      1, "D%", {"00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000"}));
-  EXPECT_EQ(none.lineRate(0), "0018.00");
-  EXPECT_EQ(none.netCharge(), "0164.00");
-  EXPECT_EQ(none.appliedMinimum(), 7500);
-}
-
-TEST_F(NumberedTypes, TheTariffsRateAdjustmentFactorScalesRatesAndMinimum) {
-  // RADJF 1.05: class 100 2205, 1890, 1575 and class 70 1733, 1470, 1208
-  // at breaks 1 to 3 (x 10500, halves up), the minimum 7875. Break 1: 13230
-  // + 5199 = 18429; break 2: 11340 + 4410 + 100 pounds at 1470 = 17220,
-  // cheaper; break 3: 9450 + 3624 + 1100 pounds at 1208 = 26362.
-  std::string factors(kFlatFactors);
-  factors.insert(factors.find("  sets"), "  parameter name=RADJF value=1.05\n");
-  start("efcrec\n  record type=0\n" + std::string(kPointFiles) + factors + RatesWithLaneRecord(3, kFlatEntries));
-  const RatedShipment a = rate(TwoLines());
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.billedWeight(), "001000");
-  EXPECT_EQ(a.lineRate(0), "0018.90");
-  EXPECT_EQ(a.lineCharge(0), "000113.40");
-  EXPECT_EQ(a.lineRate(1), "0014.70");
-  EXPECT_EQ(a.lineCharge(1), "000044.10");
-  EXPECT_EQ(a.deficitRate(), "0014.70");
-  EXPECT_EQ(a.deficitCharge(), "000014.70");
-  EXPECT_EQ(a.grossCharge(), "000172.20");
-  EXPECT_EQ(a.netCharge(), "0172.20");
-  EXPECT_EQ(a.appliedMinimum(), 7875);
-}
-
-// --- One engine rating many times, versions, the header's plus ---
+// --- One engine rating many times ---
 
 // The description with its files named for another tariff.
 std::string ForTariff(std::string text, std::string_view name) {
@@ -538,93 +222,19 @@ std::string WithSuffix(std::string text, std::string_view suffix) {
 constexpr std::string_view kRecordFourEntries =
     "8000 2600 2300 2000 1700 1400 2100 1850 1600 1300 1100 1700 1500 1300 1100 900";
 
-TEST_F(NumberedTypes, TheVersionOfTheShipDateRatesWithItsOwnFiles) {
-  // Version 01 from 01-01-2024 holds the rates above; version 02 from
-  // 06-01-2024 those of record 4 in record 3's place. 900 pounds on
-  // version 02: break 1 13800 + 5550 = 19350; break 2 12000 + 4800 + 100
-  // pounds at 1600 = 18400, cheaper; break 3 10200 + 3900 + 1100 pounds at
-  // 1300 = 28400.
-  const std::string files = std::string(kPointFiles) + std::string(kFlatFactors);
-  start("efcrec\n  record type=0\n  record type=0 date=2024-06-01 suffix=02\n" +
-        WithSuffix(files + RatesWithLaneRecord(3, kFlatEntries), "01") +
-        WithSuffix(files + RatesWithLaneRecord(3, kRecordFourEntries), "02"));
-  const RatedShipment june = rate(TwoLines().date("06-15-2024"));
-  EXPECT_EQ(june.returnCode(), "    ");
-  EXPECT_EQ(june.tariffUsed(), "TSTFRT01");
-  EXPECT_EQ(june.effectiveDate(), "06-01-2024");
-  EXPECT_EQ(june.lineRate(0), "0020.00");
-  EXPECT_EQ(june.lineCharge(0), "000120.00");
-  EXPECT_EQ(june.lineRate(1), "0016.00");
-  EXPECT_EQ(june.lineCharge(1), "000048.00");
-  EXPECT_EQ(june.deficitRate(), "0016.00");
-  EXPECT_EQ(june.deficitCharge(), "000016.00");
-  EXPECT_EQ(june.netCharge(), "0184.00");
-  EXPECT_EQ(june.appliedMinimum(), 8000);
-  // The day before version 02: version 01, as in the first rating above.
-  const RatedShipment may = rate(TwoLines().date("05-31-2024"));
-  EXPECT_EQ(may.returnCode(), "    ");
-  EXPECT_EQ(may.effectiveDate(), "01-01-2024");
-  EXPECT_EQ(may.netCharge(), "0164.00");
-  EXPECT_EQ(may.appliedMinimum(), 7500);
-  EXPECT_EQ(rate(TwoLines().date("06-15-2024")).field(0, 2160), june.field(0, 2160));
+// Discounts on: 25.00 percent on the net, and per break 10, 15, 20, 25 and
+// 30 percent (fields 1 to 5 for breaks 0 to 4).
+ShipmentRequest Discounted(ShipmentRequest request, char kind) {
+  return request.at(194, "Y")
+      .at(214, std::string(1, kind))
+      .discounts(1, "D%", {"02500", "01000", "01500", "02000", "02500", "03000", "00000", "00000", "00000", "00000"});
 }
 
-TEST_F(NumberedTypes, APlusInTheHeaderMovesTheRateRecordForward) {
-  // "+0001" at byte 161: record 3's number 00003 plus 1 is record 4, rated
-  // as version 02 above: 184.00. The text keeps five digits and the kind
-  // letter.
-  start("efcrec\n  record type=0\n" + std::string(kPointFiles) + std::string(kFlatFactors) +
-        RatesWithLaneRecord(3, kFlatEntries) + "  record group=001 number=00004 letter=B entries=\"" +
-        std::string(kRecordFourEntries) + "\"\n");
-  const RatedShipment a = rate(TwoLines().at(161, "+0001"));
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.rateBasis(), "     00004B");
-  EXPECT_EQ(a.billedWeight(), "001000");
-  EXPECT_EQ(a.lineRate(0), "0020.00");
-  EXPECT_EQ(a.lineRate(1), "0016.00");
-  EXPECT_EQ(a.deficitCharge(), "000016.00");
-  EXPECT_EQ(a.grossCharge(), "000184.00");
-  EXPECT_EQ(a.netCharge(), "0184.00");
-  EXPECT_EQ(a.appliedMinimum(), 8000);
-  EXPECT_EQ(a.field(161, 5), "+0001");
-  // A record past the file's last: 214.
-  EXPECT_EQ(rate(TwoLines().at(161, "+0002")).returnCode(), "0214");
-}
-
-// --- A base rate scaled by class and break factors ---
-
-TEST_F(NumberedTypes, TypeFiveScalesTheBreaksBaseRateByTheClassFactor) {
-  // Classes 100, 70, 50 (factors 1, 0.85, 0.65), breaks 0, 500, 1000, 2000;
-  // record 1 (no add-ons): minimum 60.00, base rates e(b + 1) 2000 1700
-  // 1500 1200. 1500 pounds is break 2: class 70 at 1500 x 8500 = 1275,
-  // 1200 x 1275 = 15300; class 100 at 1500, 300 x 1500 = 4500; 19800.
-  // Break 3: class 70 1200 x 8500 = 1020, 12240; class 100 1200, 3600; and
-  // 500 pounds of deficit at 1020 = 5100: 20940, dearer.
-  start("efcrec\n  record type=5\n" + std::string(kPointFiles) + R"(
-factor tariff=TSTFRT01
-  sets numbers=1
-  classes codes="100 70 50"
-  breaks weights="2000 1000 500 0"
-  class-factors values="1 0.85 0.65"
-  break-factors
-)" + RatesWithLaneRecord(1, "6000 2000 1700 1500 1200"));
-  const RatedShipment a = rate(ShipmentRequest{}.detailCount("02").line(0, "70", "001200").line(1, "100", "000300"));
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.tariffUsed(), "TSTFRT01");
-  EXPECT_EQ(a.effectiveDate(), "01-01-2024");
-  EXPECT_EQ(a.rateBasis(), "     00001B");
-  EXPECT_EQ(a.actualWeight(), "001500");
-  EXPECT_EQ(a.billedWeight(), "001500");
-  EXPECT_EQ(a.lineRate(0), "0012.75");
-  EXPECT_EQ(a.lineCharge(0), "000153.00");
-  EXPECT_EQ(a.lineRate(1), "0015.00");
-  EXPECT_EQ(a.lineCharge(1), "000045.00");
-  EXPECT_EQ(a.deficitWeight(), "000000");
-  EXPECT_EQ(a.deficitCharge(), "000000.00");
-  EXPECT_EQ(a.grossCharge(), "000198.00");
-  EXPECT_EQ(a.netCharge(), "0198.00");
-  EXPECT_EQ(a.appliedMinimum(), 6000);
-  ExpectNoDiscounts(a);
+// The indirect record's discounts: 10 percent on the net and 5 percent at
+// every break.
+ShipmentRequest WithIndirectDiscounts(ShipmentRequest request) {
+  return request.discounts(2, "I%",
+                           {"01000", "00500", "00500", "00500", "00500", "00500", "00500", "00500", "00500", "00500"});
 }
 
 // Type 1: rate groups 5 and 7; group 7 (the lane record's) has class
@@ -652,103 +262,15 @@ factor tariff=TSTFRT01
   break-factors values="0.8 0.9 1"
 )";
 
-TEST_F(NumberedTypes, TypeOneTakesTheFactorsOfItsRateGroup) {
-  start(std::string(kTypeOne) + RatesWithLaneRecord(3, "007 00003B", "5500 4000 3500 3000 2000"));
-  // 900 pounds, break 1: 2000 x 9000 = 1800; class 70 1800 x 8500 = 1530,
-  // 600 x 1530 = 9180; class 100 1800, 300 x 1800 = 5400; 14580. Break 2:
-  // 2000 x 8000 = 1600; class 70 1600 x 8500 = 1360, 8160; class 100 1600,
-  // 4800; 100 pounds of deficit at 1360 = 1360: 14320, cheaper. Billed 1000
-  // pounds, gross and net 143.20; 900 pounds takes the 55.00 minimum.
-  // The text: group 007 is the second rate group, then bytes 5-8.
-  const RatedShipment a = rate(ShipmentRequest{}.detailCount("02").line(0, "70", "000600").line(1, "100", "000300"));
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.tariffUsed(), "TSTFRT01");
-  EXPECT_EQ(a.effectiveDate(), "01-01-2024");
-  EXPECT_EQ(a.rateBasis(), "      20003");
-  EXPECT_EQ(a.actualWeight(), "000900");
-  EXPECT_EQ(a.billedWeight(), "001000");
-  EXPECT_EQ(a.lineRate(0), "0013.60");
-  EXPECT_EQ(a.lineCharge(0), "000081.60");
-  EXPECT_EQ(a.lineRate(1), "0016.00");
-  EXPECT_EQ(a.lineCharge(1), "000048.00");
-  EXPECT_EQ(a.deficitRate(), "0013.60");
-  EXPECT_EQ(a.deficitWeight(), "000100");
-  EXPECT_EQ(a.deficitCharge(), "000013.60");
-  EXPECT_EQ(a.grossCharge(), "000143.20");
-  EXPECT_EQ(a.netCharge(), "0143.20");
-  EXPECT_EQ(a.appliedMinimum(), 5500);
-  ExpectNoDiscounts(a);
-
-  // 80 pounds of class 50, break 0: 2000 x 6500 = 1300, 80 x 1300 = 1040;
-  // below 100 pounds the 35.00 minimum applies.
-  const RatedShipment light = rate(ShipmentRequest{}.line(0, "50", "000080"));
-  EXPECT_EQ(light.returnCode(), "    ");
-  EXPECT_EQ(light.lineRate(0), "0013.00");
-  EXPECT_EQ(light.lineCharge(0), "000010.40");
-  EXPECT_EQ(light.grossCharge(), "000010.40");
-  EXPECT_EQ(light.netCharge(), "0035.00");
-  EXPECT_EQ(light.appliedMinimum(), 3500);
-
-  // A single shipment (byte 177 'Y') takes the single-shipment minimums:
-  // 40.00 below 100 pounds, 30.00 from 100 pounds.
-  const RatedShipment single = rate(ShipmentRequest{}.line(0, "50", "000080").at(177, "Y"));
-  EXPECT_EQ(single.returnCode(), "    ");
-  EXPECT_EQ(single.grossCharge(), "000010.40");
-  EXPECT_EQ(single.netCharge(), "0040.00");
-  EXPECT_EQ(single.appliedMinimum(), 4000);
-  const RatedShipment heavier = rate(ShipmentRequest{}.line(0, "50", "000200").at(177, "Y"));
-  EXPECT_EQ(heavier.netCharge(), "0030.00");  // 200 x 1300 = 2600
-  EXPECT_EQ(heavier.appliedMinimum(), 3000);
-}
-
-TEST_F(NumberedTypes, TypeOneWithARateGroupOutsideTheListHasNoRates) {
-  // Group 009 is not among the rate groups 5 and 7: no factor row, so no
-  // rate for the line's class: 401 for line 1, and no charges answered.
-  start(std::string(kTypeOne) + RatesWithLaneRecord(3, "009 00003B", "5500 4000 3500 3000 2000"));
-  const RatedShipment a = rate(ShipmentRequest{}.line(0, "70", "000600"));
-  EXPECT_EQ(a.returnCode(), "0401");
-  EXPECT_EQ(a.lineCharge(0), "000000.00");
-  EXPECT_EQ(a.netCharge(), ShipmentRequest{}.text(113, 7));
-}
-
-TEST_F(NumberedTypes, TypeDTakesTheBreakFactorAndTheClassPercentage) {
-  // Letter-format factors: classes 100, 70, 50 with percentages 1, 0.85,
-  // 0.65; break factors 1, 0.9, 0.8, 0.7 at 0, 500, 1000, 2000. Record 3
-  // (add-ons 1 + 1): minimums 60.00 50.00 45.00 40.00, base 30.00.
-  start("efcrec\n  record type=D\n" + std::string(kPointFiles) + R"(
-factor tariff=TSTFRT01
-  section kind=1 classes="100 70 50" breaks="0 500 1000 2000"
-  factor-line values="1 1 1 1"
-  factor-line values="0.85 1 1 1"
-  factor-line values="0.65 1 1 1"
-  extra-line values="1 0.9 0.8 0.7"
-)" + RatesWithLaneRecord(3, "6000 5000 4500 4000 3000"));
-  // 1900 pounds, break 2: 3000 x 8000 = 2400; class 100 1500 x 2400 =
-  // 36000; class 50 2400 x 6500 = 1560, 400 x 1560 = 6240; 42240. Break 3:
-  // 3000 x 7000 = 2100; class 100 31500; class 50 2100 x 6500 = 1365, 5460;
-  // 100 pounds of deficit at 1365 = 1365: 38325, cheaper. Billed 2000.
-  // No rate groups: the text's position is 1, then bytes 5-8.
-  const RatedShipment a = rate(ShipmentRequest{}.detailCount("02").line(0, "100", "001500").line(1, "50", "000400"));
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.tariffUsed(), "TSTFRT01");
-  EXPECT_EQ(a.effectiveDate(), "01-01-2024");
-  EXPECT_EQ(a.rateBasis(), "      10003");
-  EXPECT_EQ(a.actualWeight(), "001900");
-  EXPECT_EQ(a.billedWeight(), "002000");
-  EXPECT_EQ(a.lineRate(0), "0021.00");
-  EXPECT_EQ(a.lineCharge(0), "000315.00");
-  EXPECT_EQ(a.lineRate(1), "0013.65");
-  EXPECT_EQ(a.lineCharge(1), "000054.60");
-  EXPECT_EQ(a.deficitRate(), "0013.65");
-  EXPECT_EQ(a.deficitWeight(), "000100");
-  EXPECT_EQ(a.deficitCharge(), "000013.65");
-  EXPECT_EQ(a.grossCharge(), "000383.25");
-  EXPECT_EQ(a.netCharge(), "0383.25");
-  EXPECT_EQ(a.appliedMinimum(), 6000);
-  ExpectNoDiscounts(a);
-}
-
-// --- Rates and minimums by distance band ---
+// Zones 5 (add-on 2) and 2 (add-on 0), the cell of the pair 1.
+constexpr std::string_view kZones = R"(
+zones tariff=TSTFRT01
+  zone low=10000 high=10099 number=5 addon=2
+  zone low=90000 high=90099 number=2 addon=0
+matrix tariff=TSTFRT01
+  pair a=5 b=2 value=1
+lettered tariff=TSTFRT01 letter=Z
+)";
 
 // The 384-byte tier table of minimum amounts: 24-bit entry i is 2000 + 50i.
 std::string TierTable() {
@@ -764,18 +286,478 @@ std::string TierTable() {
   return text;
 }
 
-TEST_F(NumberedTypes, TypeSevenRatesAndMinimumsByTheDistanceBand) {
-  // Cell 1 = 0 x 1024 + 1: record 1 + 1 + 1 = 3, service digit 0. Its
-  // distance 0900 is band 2 (801 to 1500): the third factor set, classes
-  // 100 and 70 at 1 and 0.85, breaks 0, 500, 1000 at 1, 0.9, 0.8 (listed
-  // from the highest break down); base e(1) 25.00. The minimums are the
-  // tier amounts of band 2, column 1: entries (tier + 8) x 4 = 32, 36, 40
-  // at 0, 200, 300 pounds: 36.00, 38.00, 40.00.
+std::string TypeZero() {
+  return "efcrec\n  record type=0\n" + std::string(kPointFiles) + std::string(kFlatFactors) +
+         RatesWithLaneRecord(3, kFlatEntries);
+}
+
+// One section's discount record 1 with field 3 (break 2) alone set, under
+// discount kind C or R.
+ShipmentRequest BreakTwoDiscount(char kind, std::string_view field) {
+  return TwoLines()
+      .at(194, "Y")
+      .at(214, std::string(1, kind))
+      .discounts(1, "D%", {"00000", "00000", "00000", field, "00000", "00000", "00000", "00000", "00000", "00000"});
+}
+
+std::vector<testing::TariffCase> Cases() {
+  using testing::ExpectedAnswer;
+  using testing::kNoDiscounts;
+  std::vector<testing::TariffCase> cases;
+
+  // --- Flat rate records: a rate per class and break ---
+
+  cases.push_back({"TypeZeroRatesTheBreakOfTheWeightOrACheaperDeficit",
+                   TypeZero(),
+                   {
+                       // 900 pounds is break 1 (500): 600 x 2100 = 12600 and 300 x 1650 =
+                       // 4950, 17550. Break 2 (1000): 600 x 1800 = 10800, 300 x 1400 = 4200,
+                       // and the 100 pounds of deficit at the lowest rate 1400 = 1400:
+                       // 16400, cheaper. Break 3: 9000 + 3450 + 1100 x 1150 = 12650: 25100,
+                       // dearer. So break 2, billed 1000 pounds, gross and net 164.00 over
+                       // the 75.00 minimum. The rate basis is bytes 3-9 of record 3 without
+                       // the blank; the tariff has no point-service file.
+                       {"900 pounds",
+                        TwoLines(),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "01-01-2024",
+                         .rateBasis = "     00003B",
+                         .actualWeight = "000900",
+                         .billedWeight = "001000",
+                         .lines = {{"0018.00", "000108.00"}, {"0014.00", "000042.00"}},
+                         .deficitRate = "0014.00",
+                         .deficitWeight = "000100",
+                         .deficitCharge = "000014.00",
+                         .grossCharge = "000164.00",
+                         .netCharge = "0164.00",
+                         .appliedMinimum = 7500,
+                         .pointLetters = "  ",
+                         .discounts = kNoDiscounts}},
+                       // 6000 pounds lies past the last break (5000): its rate, 6000 x 1200
+                       // = 72000, with nothing higher to search.
+                       {"6000 pounds",
+                        ShipmentRequest{}.line(0, "100", "006000"),
+                        {.billedWeight = "006000", .lines = {{"0012.00", "000720.00"}}, .netCharge = "0720.00"}},
+                       // 1100000 pounds in two lines is more than the answer's billed weight
+                       // holds: 241.
+                       {"1100000 pounds",
+                        ShipmentRequest{}.detailCount("02").line(0, "100", "600000").line(1, "70", "500000"),
+                        {.returnCode = "0241"}},
+                   }});
+
+  cases.push_back({"TypeThreeTakesItsPointsFromTheZoneList",
+                   "efcrec\n  record type=3\n" + std::string(kZones) + std::string(kFlatFactors) +
+                       RatesWithLaneRecord(3, kFlatEntries),
+                   {
+                       // Zones 5 (add-on 2) and 2 (add-on 0); the cell of the pair holds 1:
+                       // record 1 + 2 + 0 = 3, rated as type 0 above.
+                       {"900 pounds",
+                        TwoLines(),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "01-01-2024",
+                         .rateBasis = "     00003B",
+                         .billedWeight = "001000",
+                         .lines = {{std::nullopt, "000108.00"}, {std::nullopt, "000042.00"}},
+                         .deficitCharge = "000014.00",
+                         .netCharge = "0164.00"}},
+                   }});
+
+  cases.push_back({"ZoneListsWithPointFileFlagSAre65535",
+                   "efcrec\n  record type=3 flag45=S\n" + std::string(kZones) + std::string(kFlatFactors) +
+                       RatesWithLaneRecord(3, kFlatEntries),
+                   {
+                       // A zone list has no rectangular form: 65535, the 16-bit code of
+                       // all ones, "-001" as "%04d" writes it.
+                       {"900 pounds", TwoLines(), {.returnCode = "-001", .netCharge = "       "}},
+                   }});
+
+  cases.push_back({"TypeFourKeepsTheBreakOfTheWeight",
+                   "efcrec\n  record type=4\n" + std::string(kPointFiles) + std::string(kFlatFactors) +
+                       RatesWithLaneRecord(1, kFlatEntries),
+                   {
+                       // No add-ons: the cell's 1 is record 1. The deficit search of type 4
+                       // ends at the first total that is not lower, and the starting break's
+                       // own total never is: 900 pounds stays at break 1 (500) with no
+                       // deficit. 600 x 2100 = 12600, 300 x 1650 = 4950: gross and net
+                       // 175.50.
+                       {"900 pounds",
+                        TwoLines(),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "01-01-2024",
+                         .rateBasis = "     00001B",
+                         .actualWeight = "000900",
+                         .billedWeight = "000900",
+                         .lines = {{"0021.00", "000126.00"}, {"0016.50", "000049.50"}},
+                         .deficitRate = "0000.00",
+                         .deficitWeight = "000000",
+                         .deficitCharge = "000000.00",
+                         .grossCharge = "000175.50",
+                         .netCharge = "0175.50",
+                         .appliedMinimum = 7500,
+                         .discounts = kNoDiscounts}},
+                   }});
+
+  cases.push_back({"TypeSixReadsItsPointsFromTheYFileAndRaisesToTheMinimum",
+                   R"(
+efcrec
+  record type=6
+points tariff=TSTFRT01 letter=Y
+  point low=10001 high=10099 number=1 addon=1
+  point low=90001 high=90099 number=2 addon=1
+  width value=0
+matrix tariff=TSTFRT01
+  pair a=1 b=2 value=1
+lettered tariff=TSTFRT01 letter=Z
+)" + std::string(kFlatFactors) +
+                       RatesWithLaneRecord(1, kFlatEntries),
+                   {
+                       // Points from the Y file, no add-ons: record 1. One line of class 50
+                       // at 200 pounds, break 0: 200 x 1500 = 3000. Break 1 (500): 200 x
+                       // 1300 = 2600 + 300 pounds of deficit at 1300 = 3900: 6500, dearer.
+                       // The 75.00 minimum raises the net; the gross stays 30.00.
+                       {"200 pounds of class 50",
+                        ShipmentRequest{}.line(0, "50", "000200"),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "01-01-2024",
+                         .rateBasis = "     00001B",
+                         .actualWeight = "000200",
+                         .billedWeight = "000200",
+                         .lines = {{"0015.00", "000030.00"}},
+                         .deficitCharge = "000000.00",
+                         .grossCharge = "000030.00",
+                         .netCharge = "0075.00",
+                         .appliedMinimum = 7500,
+                         .discounts = kNoDiscounts}},
+                   }});
+
+  // --- Discounts and factors, on the type-0 tariff ---
+
+  cases.push_back(
+      {"TypeZeroDiscountsTheChargesAtTheBreakAndThenTheNet",
+       TypeZero(),
+       {
+           // Discount kind C. A discount of x percent on an amount a takes
+           // round(round(a x x) / 100) off, rounding up from .49. Break 1: 17550
+           // less 15 percent (2633) = 14917. Break 2: 16400 less 20 percent
+           // (3280) = 13120, cheaper; break 3: 25100 less 6275 = 18825. So break
+           // 2 as without discounts: charge 13120 over the 75.00 minimum. The
+           // gross is 16400 less its break discount 3280; the net 13120 less 25
+           // percent, 3280: 9840. The percentage shown is the break's, since
+           // 13120 - 3280 is not above the gross.
+           {"kind C",
+            Discounted(TwoLines(), 'C'),
+            {.rateBasis = "     00003B",
+             .billedWeight = "001000",
+             .lines = {{"0018.00", "000108.00"}, {"0014.00", "000042.00"}},
+             .deficitRate = "0014.00",
+             .deficitWeight = "000100",
+             .deficitCharge = "000014.00",
+             .grossCharge = "000131.20",
+             .netCharge = "0098.40",
+             .appliedMinimum = 7500,
+             .discounts = testing::DiscountAnswer{"    32.80", "  32.80", "20.00"}}},
+           // Field 3 " 9999" ends the discounted breaks: 2 of them, so the break
+           // used is at most 1 and the search looks no further. Break 1: 17550,
+           // its discount (15 percent) 2633: gross 14917; net 14917 less 25
+           // percent (3729.25, 3729) = 11188.
+           {"two discounted breaks",
+            TwoLines().at(194, "Y").discounts(
+                1, "D%", {"02500", "01000", "01500", " 9999", "02500", "03000", "00000", "00000", "00000", "00000"}),
+            {.billedWeight = "000900",
+             .lines = {{"0021.00", "000126.00"}, {"0016.50", "000049.50"}},
+             .deficitCharge = "000000.00",
+             .grossCharge = "000149.17",
+             .netCharge = "0111.88",
+             .discounts = testing::DiscountAnswer{"    26.33", "  37.29", "15.00"}}},
+       }});
+
+  // Without a discount, 900 lb are rated at break 1 for 175.50 or, with the
+  // 100 lb deficit, at break 2 (1000 lb) for 164.00; the minimum is 75.00.
+  // Only break 2's field (field 3) is set. Under kind C it discounts the
+  // charge at break 2, under kind R the rates of break 2. " 9998" is 99.98
+  // percent: 3 cents are left under C, under R each rate (18.00, 14.00) is
+  // taken whole by rounding, and both are raised to the minimum. " 9999"
+  // ends the discounted breaks after break 1, which is then rated
+  // undiscounted. "10000" takes the whole amount (the minimum remains), and
+  // "12000" is held at 100 percent.
+  testing::TariffCase endOfBreaks{"TheEndOfBreaksMarkIsKnownByItsTextAndAWholeDiscountIsTaken", TypeZero(), {}};
+  for (const auto& [kind, field, billedWeight, gross, net] :
+       {std::tuple{'C', " 9998", "001000", "000000.03", "0075.00"},
+        std::tuple{'C', " 9999", "000900", "000175.50", "0175.50"},
+        std::tuple{'C', "10000", "001000", "000000.00", "0075.00"},
+        std::tuple{'C', "12000", "001000", "000000.00", "0075.00"},
+        std::tuple{'R', " 9998", "001000", "000000.00", "0075.00"},
+        std::tuple{'R', " 9999", "000900", "000175.50", "0175.50"},
+        std::tuple{'R', "10000", "001000", "000000.00", "0075.00"},
+        std::tuple{'R', "12000", "001000", "000000.00", "0075.00"}})
+    endOfBreaks.quotes.push_back({std::string(1, kind) + " '" + field + "'",
+                                  BreakTwoDiscount(kind, field),
+                                  {.billedWeight = billedWeight, .grossCharge = gross, .netCharge = net}});
+  cases.push_back(endOfBreaks);
+
+  cases.push_back({"AnIndirectlyServedPointTakesTheIndirectDiscounts",
+                   TypeZero() + R"(
+points-service tariff=TSTFRT01 suffix=01
+  header letter=D
+  range low=90000 high=90099 letter=I
+)",
+                   {
+                       // The destination is served indirectly: the second record's
+                       // discounts apply, 10 percent on the net and 5 percent at every
+                       // break. Break 1: 17550 less 878 = 16672; break 2: 16400 less 820 =
+                       // 15580, cheaper; break 3: 25100 less 1255 = 23845. The gross 16400
+                       // less 820; the net 15580 less 10 percent, 1558: 14022; the
+                       // percentage shown is the break's.
+                       {"served indirectly",
+                        WithIndirectDiscounts(Discounted(TwoLines(), 'C')),
+                        {.billedWeight = "001000",
+                         .lines = {{std::nullopt, "000108.00"}, {std::nullopt, "000042.00"}},
+                         .deficitCharge = "000014.00",
+                         .grossCharge = "000155.80",
+                         .netCharge = "0140.22",
+                         .pointLetters = "DI",
+                         .discounts = testing::DiscountAnswer{"     8.20", "  15.58", "05.00"}}},
+                       // Both points served directly: the first record's discounts, as
+                       // above.
+                       {"served directly",
+                        WithIndirectDiscounts(Discounted(TwoLines(), 'C').at(197, "D")),
+                        {.grossCharge = "000131.20", .netCharge = "0098.40", .pointLetters = "DD"}},
+                   }});
+
+  cases.push_back(
+      {"TypeZeroWithRateDiscountsDiscountsEachRateAndTheMinimum",
+       TypeZero(),
+       {
+           // Discount kind R: the rates of break b lose field b + 1's
+           // percentage, the minimum field 0's. Class 100: 2100 - 315 = 1785 at
+           // break 1, 1800 - 360 = 1440 at break 2; class 70: 1650 - 248 = 1402,
+           // 1400 - 280 = 1120. Break 1: 10710 + 4206 = 14916. Break 2: 8640 +
+           // 3360 + 100 pounds at 1120 = 13120, cheaper; break 3 (1125 and 862):
+           // 6750 + 2586 + 1100 pounds at 862 = 18818. The minimum loses field
+           // 0's 25 percent: 7500 - 1875 = 5625. No charge discounts follow.
+           {"kind R",
+            Discounted(TwoLines(), 'R'),
+            {.billedWeight = "001000",
+             .lines = {{"0014.40", "000086.40"}, {"0011.20", "000033.60"}},
+             .deficitRate = "0011.20",
+             .deficitWeight = "000100",
+             .deficitCharge = "000011.20",
+             .grossCharge = "000131.20",
+             .netCharge = "0131.20",
+             .appliedMinimum = 5625,
+             .discounts = kNoDiscounts}},
+           // The same lane with other percentages is rated afresh: at none, the
+           // rates stand as without discounts.
+           {"kind R at no percentage",
+            TwoLines().at(194, "Y").at(214, "R").discounts(
+                1, "D%", {"00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000", "00000"}),
+            {.lines = {{"0018.00", "000108.00"}}, .netCharge = "0164.00", .appliedMinimum = 7500}},
+       }});
+
+  // RADJF 1.05: class 100 2205, 1890, 1575 and class 70 1733, 1470, 1208 at
+  // breaks 1 to 3 (x 10500, halves up), the minimum 7875. Break 1: 13230 +
+  // 5199 = 18429; break 2: 11340 + 4410 + 100 pounds at 1470 = 17220,
+  // cheaper; break 3: 9450 + 3624 + 1100 pounds at 1208 = 26362.
+  std::string adjusted(kFlatFactors);
+  adjusted.insert(adjusted.find("  sets"), "  parameter name=RADJF value=1.05\n");
+  cases.push_back(
+      {"TheTariffsRateAdjustmentFactorScalesRatesAndMinimum",
+       "efcrec\n  record type=0\n" + std::string(kPointFiles) + adjusted + RatesWithLaneRecord(3, kFlatEntries),
+       {
+           {"900 pounds",
+            TwoLines(),
+            {.billedWeight = "001000",
+             .lines = {{"0018.90", "000113.40"}, {"0014.70", "000044.10"}},
+             .deficitRate = "0014.70",
+             .deficitCharge = "000014.70",
+             .grossCharge = "000172.20",
+             .netCharge = "0172.20",
+             .appliedMinimum = 7875}},
+       }});
+
+  // --- Versions, the header's plus ---
+
+  // Version 01 from 01-01-2024 holds the rates above; version 02 from
+  // 06-01-2024 those of record 4 in record 3's place.
+  const std::string files = std::string(kPointFiles) + std::string(kFlatFactors);
+  cases.push_back({"TheVersionOfTheShipDateRatesWithItsOwnFiles",
+                   "efcrec\n  record type=0\n  record type=0 date=2024-06-01 suffix=02\n" +
+                       WithSuffix(files + RatesWithLaneRecord(3, kFlatEntries), "01") +
+                       WithSuffix(files + RatesWithLaneRecord(3, kRecordFourEntries), "02"),
+                   {
+                       // 900 pounds on version 02: break 1 13800 + 5550 = 19350; break 2
+                       // 12000 + 4800 + 100 pounds at 1600 = 18400, cheaper; break 3 10200 +
+                       // 3900 + 1100 pounds at 1300 = 28400.
+                       {"June",
+                        TwoLines().date("06-15-2024"),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "06-01-2024",
+                         .lines = {{"0020.00", "000120.00"}, {"0016.00", "000048.00"}},
+                         .deficitRate = "0016.00",
+                         .deficitCharge = "000016.00",
+                         .netCharge = "0184.00",
+                         .appliedMinimum = 8000}},
+                       // The day before version 02: version 01, as in the first rating of
+                       // type 0.
+                       {"May",
+                        TwoLines().date("05-31-2024"),
+                        {.effectiveDate = "01-01-2024", .netCharge = "0164.00", .appliedMinimum = 7500}},
+                   }});
+
+  cases.push_back(
+      {"APlusInTheHeaderMovesTheRateRecordForward",
+       TypeZero() + "  record group=001 number=00004 letter=B entries=\"" + std::string(kRecordFourEntries) + "\"\n",
+       {
+           // "+0001" at byte 161: record 3's number 00003 plus 1 is record 4,
+           // rated as version 02 above: 184.00. The text keeps five digits and
+           // the kind letter.
+           {"+0001",
+            TwoLines().at(161, "+0001"),
+            {.rateBasis = "     00004B",
+             .billedWeight = "001000",
+             .lines = {{"0020.00", std::nullopt}, {"0016.00", std::nullopt}},
+             .deficitCharge = "000016.00",
+             .grossCharge = "000184.00",
+             .netCharge = "0184.00",
+             .appliedMinimum = 8000,
+             .fields = {{161, "+0001"}}}},
+           // A record past the file's last: 214.
+           {"+0002", TwoLines().at(161, "+0002"), {.returnCode = "0214"}},
+       }});
+
+  // --- A base rate scaled by class and break factors ---
+
+  cases.push_back({"TypeFiveScalesTheBreaksBaseRateByTheClassFactor",
+                   "efcrec\n  record type=5\n" + std::string(kPointFiles) + R"(
+factor tariff=TSTFRT01
+  sets numbers=1
+  classes codes="100 70 50"
+  breaks weights="2000 1000 500 0"
+  class-factors values="1 0.85 0.65"
+  break-factors
+)" + RatesWithLaneRecord(1, "6000 2000 1700 1500 1200"),
+                   {
+                       // Classes 100, 70, 50 (factors 1, 0.85, 0.65), breaks 0, 500, 1000,
+                       // 2000; record 1 (no add-ons): minimum 60.00, base rates e(b + 1)
+                       // 2000 1700 1500 1200. 1500 pounds is break 2: class 70 at 1500 x
+                       // 8500 = 1275, 1200 x 1275 = 15300; class 100 at 1500, 300 x 1500 =
+                       // 4500; 19800. Break 3: class 70 1200 x 8500 = 1020, 12240; class 100
+                       // 1200, 3600; and 500 pounds of deficit at 1020 = 5100: 20940, dearer.
+                       {"1500 pounds",
+                        ShipmentRequest{}.detailCount("02").line(0, "70", "001200").line(1, "100", "000300"),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "01-01-2024",
+                         .rateBasis = "     00001B",
+                         .actualWeight = "001500",
+                         .billedWeight = "001500",
+                         .lines = {{"0012.75", "000153.00"}, {"0015.00", "000045.00"}},
+                         .deficitWeight = "000000",
+                         .deficitCharge = "000000.00",
+                         .grossCharge = "000198.00",
+                         .netCharge = "0198.00",
+                         .appliedMinimum = 6000,
+                         .discounts = kNoDiscounts}},
+                   }});
+
+  cases.push_back({"TypeOneTakesTheFactorsOfItsRateGroup",
+                   std::string(kTypeOne) + RatesWithLaneRecord(3, "007 00003B", "5500 4000 3500 3000 2000"),
+                   {
+                       // 900 pounds, break 1: 2000 x 9000 = 1800; class 70 1800 x 8500 = 1530,
+                       // 600 x 1530 = 9180; class 100 1800, 300 x 1800 = 5400; 14580. Break 2:
+                       // 2000 x 8000 = 1600; class 70 1600 x 8500 = 1360, 8160; class 100 1600,
+                       // 4800; 100 pounds of deficit at 1360 = 1360: 14320, cheaper. Billed 1000
+                       // pounds, gross and net 143.20; 900 pounds takes the 55.00 minimum. The
+                       // text: group 007 is the second rate group, then bytes 5-8.
+                       {"900 pounds",
+                        ShipmentRequest{}.detailCount("02").line(0, "70", "000600").line(1, "100", "000300"),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "01-01-2024",
+                         .rateBasis = "      20003",
+                         .actualWeight = "000900",
+                         .billedWeight = "001000",
+                         .lines = {{"0013.60", "000081.60"}, {"0016.00", "000048.00"}},
+                         .deficitRate = "0013.60",
+                         .deficitWeight = "000100",
+                         .deficitCharge = "000013.60",
+                         .grossCharge = "000143.20",
+                         .netCharge = "0143.20",
+                         .appliedMinimum = 5500,
+                         .discounts = kNoDiscounts}},
+                       // 80 pounds of class 50, break 0: 2000 x 6500 = 1300, 80 x 1300 = 1040;
+                       // below 100 pounds the 35.00 minimum applies.
+                       {"80 pounds",
+                        ShipmentRequest{}.line(0, "50", "000080"),
+                        {.lines = {{"0013.00", "000010.40"}},
+                         .grossCharge = "000010.40",
+                         .netCharge = "0035.00",
+                         .appliedMinimum = 3500}},
+                       // A single shipment (byte 177 'Y') takes the single-shipment minimums:
+                       // 40.00 below 100 pounds, 30.00 from 100 pounds (200 x 1300 = 2600).
+                       {"a single shipment of 80 pounds",
+                        ShipmentRequest{}.line(0, "50", "000080").at(177, "Y"),
+                        {.grossCharge = "000010.40", .netCharge = "0040.00", .appliedMinimum = 4000}},
+                       {"a single shipment of 200 pounds",
+                        ShipmentRequest{}.line(0, "50", "000200").at(177, "Y"),
+                        {.netCharge = "0030.00", .appliedMinimum = 3000}},
+                   }});
+
+  cases.push_back({"TypeOneWithARateGroupOutsideTheListHasNoRates",
+                   std::string(kTypeOne) + RatesWithLaneRecord(3, "009 00003B", "5500 4000 3500 3000 2000"),
+                   {
+                       // Group 009 is not among the rate groups 5 and 7: no factor row, so
+                       // no rate for the line's class: 401 for line 1, and no charges
+                       // answered (the request's bytes stand).
+                       {"class 70",
+                        ShipmentRequest{}.line(0, "70", "000600"),
+                        {.returnCode = "0401",
+                         .lines = {{std::nullopt, "000000.00"}},
+                         .netCharge = std::string(ShipmentRequest{}.text(113, 7))}},
+                   }});
+
+  cases.push_back({"TypeDTakesTheBreakFactorAndTheClassPercentage",
+                   "efcrec\n  record type=D\n" + std::string(kPointFiles) + R"(
+factor tariff=TSTFRT01
+  section kind=1 classes="100 70 50" breaks="0 500 1000 2000"
+  factor-line values="1 1 1 1"
+  factor-line values="0.85 1 1 1"
+  factor-line values="0.65 1 1 1"
+  extra-line values="1 0.9 0.8 0.7"
+)" + RatesWithLaneRecord(3, "6000 5000 4500 4000 3000"),
+                   {
+                       // Letter-format factors: classes 100, 70, 50 with percentages 1,
+                       // 0.85, 0.65; break factors 1, 0.9, 0.8, 0.7 at 0, 500, 1000, 2000.
+                       // Record 3 (add-ons 1 + 1): minimums 60.00 50.00 45.00 40.00, base
+                       // 30.00. 1900 pounds, break 2: 3000 x 8000 = 2400; class 100 1500 x
+                       // 2400 = 36000; class 50 2400 x 6500 = 1560, 400 x 1560 = 6240;
+                       // 42240. Break 3: 3000 x 7000 = 2100; class 100 31500; class 50 2100
+                       // x 6500 = 1365, 5460; 100 pounds of deficit at 1365 = 1365: 38325,
+                       // cheaper. Billed 2000. No rate groups: the text's position is 1,
+                       // then bytes 5-8.
+                       {"1900 pounds",
+                        ShipmentRequest{}.detailCount("02").line(0, "100", "001500").line(1, "50", "000400"),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "01-01-2024",
+                         .rateBasis = "      10003",
+                         .actualWeight = "001900",
+                         .billedWeight = "002000",
+                         .lines = {{"0021.00", "000315.00"}, {"0013.65", "000054.60"}},
+                         .deficitRate = "0013.65",
+                         .deficitWeight = "000100",
+                         .deficitCharge = "000013.65",
+                         .grossCharge = "000383.25",
+                         .netCharge = "0383.25",
+                         .appliedMinimum = 6000,
+                         .discounts = kNoDiscounts}},
+                   }});
+
+  // --- Rates and minimums by distance band ---
+
   std::string points(kPointFiles);
   points.insert(points.find("  width"), "  point low=K1A high=K1Z number=3 addon=0\n");
   points.insert(points.find("lettered"), "  pair a=3 b=2 value=2\n");
-  // A tariff that serves Canada (country C).
-  start("efcrec\n  record type=7 country=C\n" + points + R"(
+  cases.push_back({"TypeSevenRatesAndMinimumsByTheDistanceBand",
+                   // A tariff that serves Canada (country C).
+                   "efcrec\n  record type=7 country=C\n" + points + R"(
 factor tariff=TSTFRT01
   sets numbers="1 2 3 4"
   classes codes="100 70"
@@ -789,69 +771,76 @@ factor tariff=TSTFRT01
   break-factors values="0.8 0.9 1"
   break-factors
 lettered tariff=TSTFRT01 letter=M
-  raw text=")" +
-        TierTable() + R"("
+  raw text=")" + TierTable() +
+                       R"("
 rates tariff=TSTFRT01
   record head="001 00000B" entries="1 1"
   record head="001 00001B" entries="1 1"
   record head="001 00420L" entries="0 1800"
   record head="001 00900A" entries="0 2500"
-)");
-  const RatedShipment a = rate(ShipmentRequest{}.line(0, "70", "000150"));
-  EXPECT_EQ(a.returnCode(), "    ");
-  EXPECT_EQ(a.tariffUsed(), "TSTFRT01");
-  EXPECT_EQ(a.effectiveDate(), "01-01-2024");
-  EXPECT_EQ(a.rateBasis(), "    000900A");  // the service digit, then bytes 3-9
-  EXPECT_EQ(a.actualWeight(), "000150");
-  EXPECT_EQ(a.billedWeight(), "000150");
-  EXPECT_EQ(a.lineRate(0), "0021.25");
-  EXPECT_EQ(a.lineCharge(0), "000031.88");
-  EXPECT_EQ(a.deficitCharge(), "000000.00");
-  EXPECT_EQ(a.grossCharge(), "000031.88");
-  EXPECT_EQ(a.netCharge(), "0036.00");
-  EXPECT_EQ(a.appliedMinimum(), 3600);
-  EXPECT_EQ(a.minimumLayout(), 1);
-  ExpectNoDiscounts(a);
-
-  // 320 pounds of class 100, break 0: 2500, 8000. Break 1: 2250, 7200 +
-  // 180 pounds at 2250 = 4050: dearer. 80.00 is above the minimum at 300
-  // pounds, 40.00.
-  const RatedShipment b = rate(ShipmentRequest{}.line(0, "100", "000320"));
-  EXPECT_EQ(b.returnCode(), "    ");
-  EXPECT_EQ(b.lineRate(0), "0025.00");
-  EXPECT_EQ(b.lineCharge(0), "000080.00");
-  EXPECT_EQ(b.netCharge(), "0080.00");
-  EXPECT_EQ(b.appliedMinimum(), 4000);
-
-  // Within point 1 (10001 to 10050) the add-ons 1 + 1 = 2 map to 1042: the
-  // record of key 0420, service digit 1. Distance 420 is band 0: the first
-  // set, class 70 at 0.9, breaks 0 and 500 at 1 and 0.95. 150 pounds: 1800
-  // x 9000 = 1620, 150 x 1620 = 2430; break 1: 1800 x 9500 = 1710 x 9000 =
-  // 1539, 2309 + 350 pounds at 1539 = 5387: dearer. The tier amounts of
-  // band 0 are entries 0, 4, 8: 20.00 at 0 pounds.
-  const RatedShipment local = rate(ShipmentRequest{}.destination("10050").line(0, "70", "000150"));
-  EXPECT_EQ(local.returnCode(), "    ");
-  EXPECT_EQ(local.rateBasis(), "    100420L");
-  EXPECT_EQ(local.lineRate(0), "0016.20");
-  EXPECT_EQ(local.lineCharge(0), "000024.30");
-  EXPECT_EQ(local.deficitCharge(), "000000.00");
-  EXPECT_EQ(local.grossCharge(), "000024.30");
-  EXPECT_EQ(local.netCharge(), "0024.30");
-  EXPECT_EQ(local.appliedMinimum(), 2000);
-
-  // From Canada (K1A, point 3, add-on 0; cell 2): record 2 + 0 + 1 = 3
-  // again, rated as the first shipment; a code beginning with a letter puts
-  // distance 900 in the minimums' band 3: entries 48, 52, 56, 44.00 at 0
-  // pounds.
-  const RatedShipment canadian = rate(ShipmentRequest{}.origin("K1A0B1").line(0, "70", "000150"));
-  EXPECT_EQ(canadian.returnCode(), "    ");
-  EXPECT_EQ(canadian.rateBasis(), "    000900A");
-  EXPECT_EQ(canadian.lineRate(0), "0021.25");
-  EXPECT_EQ(canadian.lineCharge(0), "000031.88");
-  EXPECT_EQ(canadian.grossCharge(), "000031.88");
-  EXPECT_EQ(canadian.netCharge(), "0044.00");
-  EXPECT_EQ(canadian.appliedMinimum(), 4400);
+)",
+                   {
+                       // Cell 1 = 0 x 1024 + 1: record 1 + 1 + 1 = 3, service digit 0. Its
+                       // distance 0900 is band 2 (801 to 1500): the third factor set, classes
+                       // 100 and 70 at 1 and 0.85, breaks 0, 500, 1000 at 1, 0.9, 0.8 (listed
+                       // from the highest break down); base e(1) 25.00. The minimums are the
+                       // tier amounts of band 2, column 1: entries (tier + 8) x 4 = 32, 36, 40
+                       // at 0, 200, 300 pounds: 36.00, 38.00, 40.00. The rate basis is the
+                       // service digit, then bytes 3-9.
+                       {"150 pounds of class 70",
+                        ShipmentRequest{}.line(0, "70", "000150"),
+                        {.tariffUsed = "TSTFRT01",
+                         .effectiveDate = "01-01-2024",
+                         .rateBasis = "    000900A",
+                         .actualWeight = "000150",
+                         .billedWeight = "000150",
+                         .lines = {{"0021.25", "000031.88"}},
+                         .deficitCharge = "000000.00",
+                         .grossCharge = "000031.88",
+                         .netCharge = "0036.00",
+                         .appliedMinimum = 3600,
+                         .minimumLayout = 1,
+                         .discounts = kNoDiscounts}},
+                       // 320 pounds of class 100, break 0: 2500, 8000. Break 1: 2250, 7200 +
+                       // 180 pounds at 2250 = 4050: dearer. 80.00 is above the minimum at 300
+                       // pounds, 40.00.
+                       {"320 pounds of class 100",
+                        ShipmentRequest{}.line(0, "100", "000320"),
+                        {.lines = {{"0025.00", "000080.00"}}, .netCharge = "0080.00", .appliedMinimum = 4000}},
+                       // Within point 1 (10001 to 10050) the add-ons 1 + 1 = 2 map to 1042:
+                       // the record of key 0420, service digit 1. Distance 420 is band 0: the
+                       // first set, class 70 at 0.9, breaks 0 and 500 at 1 and 0.95. 150
+                       // pounds: 1800 x 9000 = 1620, 150 x 1620 = 2430; break 1: 1800 x 9500 =
+                       // 1710 x 9000 = 1539, 2309 + 350 pounds at 1539 = 5387: dearer. The
+                       // tier amounts of band 0 are entries 0, 4, 8: 20.00 at 0 pounds.
+                       {"within point 1",
+                        ShipmentRequest{}.destination("10050").line(0, "70", "000150"),
+                        {.rateBasis = "    100420L",
+                         .lines = {{"0016.20", "000024.30"}},
+                         .deficitCharge = "000000.00",
+                         .grossCharge = "000024.30",
+                         .netCharge = "0024.30",
+                         .appliedMinimum = 2000}},
+                       // From Canada (K1A, point 3, add-on 0; cell 2): record 2 + 0 + 1 = 3
+                       // again, rated as the first shipment; a code beginning with a letter
+                       // puts distance 900 in the minimums' band 3: entries 48, 52, 56, 44.00
+                       // at 0 pounds.
+                       {"from Canada",
+                        ShipmentRequest{}.origin("K1A0B1").line(0, "70", "000150"),
+                        {.rateBasis = "    000900A",
+                         .lines = {{"0021.25", "000031.88"}},
+                         .grossCharge = "000031.88",
+                         .netCharge = "0044.00",
+                         .appliedMinimum = 4400}},
+                   }});
+  return cases;
 }
+
+class NumberedTypeRatings : public testing::TariffRatings {};
+
+TEST_P(NumberedTypeRatings, AnswerAsCalculated) { rateEachQuote(); }
+
+INSTANTIATE_TEST_SUITE_P(NumberedTypes, NumberedTypeRatings, ::testing::ValuesIn(Cases()), testing::CaseName);
 
 }  // namespace
 }  // namespace vorn

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "support/data_directory.h"
 #include "support/engine_library.h"
@@ -56,12 +59,104 @@ class RatedShipment {
   std::string record_;
 };
 
+// Items of the answer's binary areas: item i of the class-by-break rate
+// table (its item 0 the applied minimum); kind and charge of item i of the
+// minimum-charge list.
+inline std::int32_t RateItem(const RatedShipment& a, std::size_t i) { return a.integer(976 + 4 * i); }
+inline char MinimumKind(const RatedShipment& a, std::size_t i) { return a.field(1880 + i, 1)[0]; }
+inline std::int32_t MinimumCharge(const RatedShipment& a, std::size_t i) { return a.integer(2032 + 4 * i); }
+
+// One line of an answer: its rate per hundredweight and its charge (either
+// left out is not checked).
+struct LineAnswer {
+  std::optional<std::string> rate = {}, charge = {};
+};
+
+// The three discount fields: the amount taken at the break, the amount taken
+// off the net, and the percentage shown.
+struct DiscountAnswer {
+  std::string breakAmount, percentAmount, percent;
+};
+inline const DiscountAnswer kNoDiscounts{"     0.00", "   0.00", "00.00"};
+
+// The answer a rating should give, field by field; a field left out is not
+// checked. Fields are in the order a hand calculation arrives at them.
+struct ExpectedAnswer {
+  std::string returnCode = "    ";
+  std::optional<std::string> tariffUsed = {}, effectiveDate = {}, rateBasis = {}, actualWeight = {}, billedWeight = {};
+  std::vector<LineAnswer> lines = {};  // from line 0
+  std::optional<std::string> deficitRate = {}, deficitWeight = {}, deficitCharge = {}, grossCharge = {}, netCharge = {};
+  std::optional<std::int32_t> appliedMinimum = {};
+  std::optional<std::int16_t> minimumLayout = {};
+  std::optional<std::string> pointLetters = {};
+  std::optional<DiscountAnswer> discounts = {};
+  std::vector<std::pair<std::size_t, std::int32_t>> rateItems = {};       // {i, RateItem(i)}
+  std::vector<std::pair<std::size_t, std::int32_t>> minimumCharges = {};  // {i, MinimumCharge(i)}
+  std::vector<std::pair<std::size_t, std::string>> fields = {};           // {offset, the bytes there}
+};
+
+inline void ExpectAnswer(const RatedShipment& a, const ExpectedAnswer& e) {
+  const auto expect = [](const std::optional<std::string>& wanted, const std::string& got, const char* field) {
+    if (wanted) {
+      EXPECT_EQ(got, *wanted) << field;
+    }
+  };
+  EXPECT_EQ(a.returnCode(), e.returnCode);
+  expect(e.tariffUsed, a.tariffUsed(), "tariff used");
+  expect(e.effectiveDate, a.effectiveDate(), "effective date");
+  expect(e.rateBasis, a.rateBasis(), "rate basis");
+  expect(e.actualWeight, a.actualWeight(), "actual weight");
+  expect(e.billedWeight, a.billedWeight(), "billed weight");
+  for (std::size_t n = 0; n < e.lines.size(); ++n) {
+    expect(e.lines[n].rate, a.lineRate(n), "line rate");
+    expect(e.lines[n].charge, a.lineCharge(n), "line charge");
+  }
+  expect(e.deficitRate, a.deficitRate(), "deficit rate");
+  expect(e.deficitWeight, a.deficitWeight(), "deficit weight");
+  expect(e.deficitCharge, a.deficitCharge(), "deficit charge");
+  expect(e.grossCharge, a.grossCharge(), "gross charge");
+  expect(e.netCharge, a.netCharge(), "net charge");
+  if (e.appliedMinimum) {
+    EXPECT_EQ(a.appliedMinimum(), *e.appliedMinimum) << "applied minimum";
+  }
+  if (e.minimumLayout) {
+    EXPECT_EQ(a.minimumLayout(), *e.minimumLayout) << "minimum layout";
+  }
+  expect(e.pointLetters, a.pointLetters(), "point letters");
+  if (e.discounts) {
+    EXPECT_EQ(a.breakDiscount(), e.discounts->breakAmount) << "break discount";
+    EXPECT_EQ(a.percentDiscount(), e.discounts->percentAmount) << "percent discount";
+    EXPECT_EQ(a.discountPercent(), e.discounts->percent) << "discount percentage";
+  }
+  for (const auto& [i, value] : e.rateItems) EXPECT_EQ(RateItem(a, i), value) << "rate item " << i;
+  for (const auto& [i, value] : e.minimumCharges) EXPECT_EQ(MinimumCharge(a, i), value) << "minimum charge " << i;
+  for (const auto& [offset, text] : e.fields) EXPECT_EQ(a.field(offset, text.size()), text) << "byte " << offset;
+}
+
+// A request and the answer it should get.
+struct Quote {
+  std::string what;
+  ShipmentRequest request;
+  ExpectedAnswer answer;
+};
+
+// A data set and the quotes rated on it, one after the other by one engine.
+struct TariffCase {
+  std::string name;  // a test name
+  std::string tariff;
+  std::vector<Quote> quotes;
+  bool ownDirectory = false;  // the data set holds its tariff directory (else the smallest is added)
+};
+inline void PrintTo(const TariffCase& c, std::ostream* out) { *out << c.name; }
+
 class RatingThroughExports : public ::testing::Test {
  protected:
   // Builds the tariff's files with the selection and state tables and
   // initialises the engine on them.
-  void start(std::string_view tariffFiles) {
-    data_.build(std::string(tariffFiles) + "\ntds\n  entry\ntda\n  state\n");
+  void start(std::string_view tariffFiles) { startOn(std::string(tariffFiles) + "\ntds\n  entry\ntda\n  state\n"); }
+  // The same with a description that holds its own tariff directory.
+  void startOn(std::string_view description) {
+    data_.build(description);
     handle_ = engine_->InitializeVornEx(data_.withSeparator().c_str());
     ASSERT_NE(handle_, nullptr);
   }
@@ -77,5 +172,29 @@ class RatingThroughExports : public ::testing::Test {
   DataDirectory data_{""};
   VornHandle handle_ = nullptr;
 };
+
+// Ratings of a TariffCase: its quotes rated in turn by one engine, each
+// answered as calculated; then each once more, answered byte for byte as the
+// first time (nothing one rating leaves behind changes another).
+class TariffRatings : public RatingThroughExports, public ::testing::WithParamInterface<TariffCase> {
+ protected:
+  void rateEachQuote() {
+    if (GetParam().ownDirectory)
+      startOn(GetParam().tariff);
+    else
+      start(GetParam().tariff);
+    std::vector<std::string> answers;
+    for (const Quote& q : GetParam().quotes) {
+      SCOPED_TRACE(q.what);
+      const RatedShipment a = rate(q.request);
+      ExpectAnswer(a, q.answer);
+      answers.push_back(a.field(0, 2160));
+    }
+    for (std::size_t i = 0; i < answers.size(); ++i)
+      EXPECT_EQ(rate(GetParam().quotes[i].request).field(0, 2160), answers[i]) << GetParam().quotes[i].what;
+  }
+};
+
+inline std::string CaseName(const ::testing::TestParamInfo<TariffCase>& info) { return info.param.name; }
 
 }  // namespace vorn::testing

@@ -105,6 +105,20 @@ static_assert(platform::FieldsAreContiguous(std::array{kLetter, kCarrier, kOrigi
 
 // The 13 fields of a terminal's details, in their order.
 inline constexpr std::array<std::size_t, 13> kDetailWidths{51, 6, 51, 51, 31, 3, 11, 13, 13, 13, 101, 51, 51};
+
+// The largest file the header's counts can describe (four digits of
+// carriers and terminals, six of ranges and days); a larger one is refused
+// before it is read.
+constexpr std::size_t LargestCount(FieldSpan digits) {
+  std::size_t n = 1;
+  for (std::size_t i = 0; i < digits.width; ++i) n *= 10;
+  return n - 1;
+}
+inline constexpr std::size_t kMaxFileSize = header::kSize + LargestCount(header::kCarriers) * carrier::kSize +
+                                            LargestCount(header::kTerminals) * terminal::kSize +
+                                            LargestCount(header::kRanges) * range::kSize +
+                                            LargestCount(header::kDays) * days::kSize;
+static_assert(kMaxFileSize == 40'959'500);
 }  // namespace guide_file
 
 struct Carrier {

@@ -43,10 +43,9 @@ std::variant<SharedGuide, int> LoadGuide(const std::string& folder) {
     if (const int expired = CheckNotExpired(*it->second.data)) return expired;
     return it->second.data;
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stamp->size));
-  if (file->readAt(0, bytes) != static_cast<std::ptrdiff_t>(bytes.size())) return code::kGuideCantReadLibraryData;
-  std::variant<GuideData, int> parsed =
-      ParseGuideFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), Today());
+  const std::optional<std::string> text = platform::ReadWholeWithin(*file, guide_file::kMaxFileSize);
+  if (!text) return code::kGuideCantReadLibraryData;
+  std::variant<GuideData, int> parsed = ParseGuideFile(*text, Today());
   if (const int* refused = std::get_if<int>(&parsed)) return *refused;
   auto data = std::make_shared<const GuideData>(std::move(std::get<GuideData>(parsed)));
   cache.byPath[file->path()] = Loaded{*stamp, data};

@@ -1,5 +1,7 @@
 // DLLData.dat as the guide reads it: every way a file is refused, with its
 // status, and the answers of the lookups both libraries share.
+#include "data/guide_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,6 +67,13 @@ TEST(GuideFile, RefusedWholeWithTheStatusThatSaysWhy) {
       {"an expiry date that is no date", GuideWith("  header", "  header expiry=2099-02-30"), true, nullptr,
        code::kGuideDataOrVersionError},
       {"expired", GuideWith("  header", "  header expiry=2001-01-01"), false, nullptr, code::kGuideDataExpired},
+      // Larger than any header's counts describe, all of it a hole: refused
+      // before it is read.
+      {"larger than the format holds", std::string(kTestGuide), false,
+       [](const GuideFolder& f) { f.writeSparse("DLLData.dat", guide_file::kMaxFileSize + 1); },
+       code::kGuideCantReadLibraryData},
+      {"of 200 gigabytes", std::string(kTestGuide), false,
+       [](const GuideFolder& f) { f.writeSparse("DLLData.dat", 200ull << 30); }, code::kGuideCantReadLibraryData},
   };
   for (const auto& c : cases) {
     const GuideFolder folder(c.description, c.raw);

@@ -212,6 +212,25 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view path) {
   return content;
 }
 
+std::optional<std::string> ReadWholeWithin(const File& file, std::size_t limit) {
+  const std::optional<std::int64_t> size = file.size();
+  if (!size || *size < 0 || static_cast<std::uint64_t>(*size) > limit) return std::nullopt;
+  // One byte more than the size shows a file that grew since it was measured.
+  std::size_t want = std::min(static_cast<std::size_t>(*size), limit) + 1;
+  std::string text;
+  for (;;) {
+    const std::size_t have = text.size();
+    text.resize(want);
+    const std::ptrdiff_t n = file.readAt(static_cast<std::int64_t>(have),
+                                         std::span(reinterpret_cast<std::uint8_t*>(text.data()) + have, want - have));
+    if (n < 0) return std::nullopt;
+    text.resize(have + static_cast<std::size_t>(n));
+    if (text.size() > limit) return std::nullopt;
+    if (text.size() < want) return text;  // its end
+    want = std::min(want * 2, limit + 1);
+  }
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -52,12 +53,13 @@ bool Settled(std::int64_t modifiedSeconds, std::int64_t changedSeconds, const ti
 
 bool Settled(const struct stat& st, const timespec& now) { return Settled(st.st_mtim.tv_sec, st.st_ctim.tv_sec, now); }
 
+// (The directory is closed on every way out, also when the names cannot be
+// held for want of memory.)
 std::optional<std::unordered_map<std::string, std::string>> ReadNames(const std::string& directory) {
-  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.empty() ? "." : directory.c_str()), ::closedir);
   if (dir == nullptr) return std::nullopt;
   std::unordered_map<std::string, std::string> names;
-  while (dirent* entry = ::readdir(dir)) names.try_emplace(FoldCase(entry->d_name), entry->d_name);
-  ::closedir(dir);
+  while (dirent* entry = ::readdir(dir.get())) names.try_emplace(FoldCase(entry->d_name), entry->d_name);
   return names;
 }
 

@@ -148,5 +148,41 @@ TEST(Path, HeldContentsServeReadsUntilReleasedAndLargeFilesAreMeasuredOnce) {
   EXPECT_EQ(b->size(), 120);
 }
 
+TEST(Path, AWholeFileIsReadWithinItsBoundOnly) {
+  TempDirectory dir;
+  const std::string text(100, 'x');
+  dir.write("table.tbl", text);
+  dir.writeSparse("hole.tbl", 200ull << 30);
+  const struct {
+    const char* file;
+    std::size_t limit;
+    std::optional<std::string> read;
+  } cases[] = {
+      {"table.tbl", 1000, text},
+      {"table.tbl", 100, text},
+      {"table.tbl", 99, std::nullopt},
+      {"table.tbl", 0, std::nullopt},
+      {"hole.tbl", 64 << 20, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::optional<File> file = File::OpenReadOnly((dir / c.file).string());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(ReadWholeWithin(*file, c.limit), c.read) << c.file << " within " << c.limit;
+  }
+
+  // A file grown since it was measured is read to its end, within the bound.
+  std::optional<File> measured = File::OpenReadOnly((dir / "table.tbl").string());
+  ASSERT_TRUE(measured);
+  EXPECT_FALSE(measured->holdContents(16));
+  dir.write("table.tbl", std::string(120, 'y'));
+  EXPECT_EQ(ReadWholeWithin(*measured, 110), std::nullopt);
+  EXPECT_EQ(ReadWholeWithin(*measured, 200), std::string(120, 'y'));
+  // Held contents are read from memory.
+  std::optional<File> held = File::OpenReadOnly((dir / "table.tbl").string());
+  ASSERT_TRUE(held && held->holdContents(1000));
+  dir.write("table.tbl", "z");
+  EXPECT_EQ(ReadWholeWithin(*held, 1000), std::string(120, 'y'));
+}
+
 }  // namespace
 }  // namespace platform

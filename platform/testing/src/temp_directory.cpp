@@ -36,6 +36,12 @@ std::filesystem::path TempDirectory::write(std::string_view name, const std::vec
   return write(name, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
 }
 
+std::filesystem::path TempDirectory::writeSparse(std::string_view name, std::uintmax_t size) const {
+  const std::filesystem::path file = write(name, std::string_view());
+  std::filesystem::resize_file(file, size);  // a truncate: no block is written
+  return file;
+}
+
 std::string ReadFileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream out;

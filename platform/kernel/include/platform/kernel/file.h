@@ -93,6 +93,12 @@ class File {
 // The whole content of a file, or nothing when it cannot be opened or read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view path);
 
+// The whole content of an open file, read from its start, when it holds at
+// most limit bytes; nothing when it cannot be read or holds more. A file
+// larger than the limit is refused before anything is read or allocated
+// (a file that grows past it while it is read, once its reading gets there).
+std::optional<std::string> ReadWholeWithin(const File& file, std::size_t limit);
+
 // Splits text into lines at LF; a CR before the LF is dropped, and so is an
 // empty last line.
 std::vector<std::string_view> SplitLines(std::string_view text);

@@ -26,6 +26,9 @@ class TempDirectory {
   // Writes a file in the directory (subdirectories are made as needed).
   std::filesystem::path write(std::string_view name, std::string_view content) const;
   std::filesystem::path write(std::string_view name, const std::vector<std::uint8_t>& content) const;
+  // Makes a file of size bytes, all of them a hole (no block is written):
+  // the file of a large size that costs nothing.
+  std::filesystem::path writeSparse(std::string_view name, std::uintmax_t size) const;
 
  private:
   std::filesystem::path path_;
