@@ -109,16 +109,6 @@ void EndProcessesAtHome(const std::filesystem::path& home) {
   }
 }
 
-// A step that photographs the dialog and ends it with the command.
-CheckingBackend::Step PhotographAndEnd(CheckingBackend& backend, const std::string& artifacts, const char* name,
-                                       int command) {
-  return [&backend, &artifacts, name, command](WindowHandle dialog) {
-    if (!Photograph(backend, dialog, artifacts, name, {4, 4})) return false;
-    PostMessage(dialog, msg::Command, CommandParam(command, 0));
-    return true;
-  };
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,15 +125,7 @@ int main(int argc, char** argv) {
   // A shipment rated, so that the rates are offered.
   backend.then([&](WindowHandle screen) {
     SetFocus(DialogItem(screen, qiv::screen_id::OriginField));
-    for (const char* entry : {"10001", "60601", "85", "1200"}) {
-      for (const char* c = entry; *c != '\0'; ++c) {
-        backend.queueKeyEvent(screen, static_cast<VirtualKey>(*c), true);
-        backend.queueTextEvent(screen, std::string(1, *c));
-        backend.queueKeyEvent(screen, static_cast<VirtualKey>(*c), false);
-      }
-      backend.queueKeyEvent(screen, key::Tab, true);
-      backend.queueKeyEvent(screen, key::Tab, false);
-    }
+    QueueEntries(backend, screen, {"10001", "60601", "85", "1200"});
     return Await(
         backend, [&] { return !DialogItemText(screen, qiv::screen_id::TotalChargesValue).empty(); },
         "the total of the typed shipment");
