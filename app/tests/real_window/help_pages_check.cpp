@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
       {qiv::command::ConversionCalculator, "Calculadora de conversi\xF3n y densidad", "spanish-calculator",
        command_id::Cancel},
       {qiv::command::TariffDisplay, "Texto de la tarifa", "spanish-tariff-text", 4881},
+      {qiv::command::TerminalInformation, "Informaci\xF3n de terminales", "spanish-terminals", 4893},
       {qiv::command::About, "Acerca de QIV", "spanish-about", 4896},
       {qiv::command::LicenseAgreement, "Contrato de licencia", "spanish-license", command_id::Ok},
   };
