@@ -16,7 +16,26 @@ packages=(
   # the real-window tests' desktop: a window manager, keyboard layouts,
   # X resources, and the tools that drive and inspect it
   openbox x11-xkb-utils x11-xserver-utils x11-utils xdotool wmctrl xclip
+  # the Debian package: its dependencies worked out, its menu entry checked
+  dpkg-dev desktop-file-utils
 )
+
+# Help pages and web links open in the desktop's browser through xdg-open
+# (xdg-utils, above). When nothing here can show an HTML page, a small
+# browser comes too: without one, F1 could only say what to install (and
+# the real-window help check opens pages in it).
+can_show_html() {
+  [ -n "${BROWSER:-}" ] && return 0
+  if command -v xdg-mime > /dev/null && [ -n "$(xdg-mime query default text/html 2> /dev/null)" ]; then
+    return 0
+  fi
+  for browser in x-www-browser firefox firefox-esr chromium chromium-browser epiphany-browser konqueror dillo \
+    netsurf-gtk; do
+    command -v "$browser" > /dev/null && return 0
+  done
+  return 1
+}
+can_show_html || packages+=(dillo)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts QIV on the sample data set in a real window. Installs the packages
-# it misses (as root), configures build/ when it is not yet, builds the
+# it misses (as root; with them a small browser for the help pages and web
+# links when nothing here can show an HTML page), configures build/ when it is not yet, builds the
 # program, the libraries it loads and the sample data set, and runs
 # build/RELEASE/qiv (data in build/ZQDATA/) with build/WORK/ as its current
 # directory, where it keeps the settings it saves, and build/ZQSYSTEM/ as

@@ -38,13 +38,14 @@ constexpr std::size_t kToUnitTextLimit = 20;
 // The controls under which the list's columns after the weight start: the
 // weight unit, length, width, height, dimension unit and density.
 constexpr int kColumnControls[] = {id::WeightUnit, id::Length, id::Width, id::Height, id::DimensionUnit, id::Add};
-constexpr const char* kWeightUnits[] = {"Lbs.", "Kgs."};
-constexpr const char* kDimensionUnits[] = {"In.", "Ft.", "M.", "cm."};
-// (in the screen's code page: \xB3 is the superscript three)
-constexpr const char* kDensityUnits[] = {"Lbs/Ft\xB3", "Kgs/M\xB3"};
-constexpr const char* kWarningCaption = "Warning";
+constexpr std::int32_t kWarningCaptionText = 100;
 
 std::string ComboText(WindowHandle dialog, int combo) { return DialogItemText(dialog, combo); }
+
+// The chosen item of a unit list (the first while none is chosen).
+std::size_t ChosenUnit(WindowHandle dialog, int combo) {
+  return static_cast<std::size_t>(std::max(0, ComboSelection(DialogItem(dialog, combo))));
+}
 
 }  // namespace
 
@@ -96,10 +97,16 @@ bool ConversionDensityDialog::onInitDialog() {
       {&weightField_, id::Weight}, {&lengthField_, id::Length}, {&heightField_, id::Height}, {&widthField_, id::Width}};
   for (const auto& [field, itemId] : pieces) field->attachItem(itemId, handle(), kPieceLength, kDecimals);
   for (std::size_t row = 0; row < unit_conversion::kRows; ++row)
-    AddComboLine(item(id::FromUnit), table_.sourceName(row));
-  for (const char* unit : kWeightUnits) AddComboLine(item(id::WeightUnit), unit);
-  for (const char* unit : kDimensionUnits) AddComboLine(item(id::DimensionUnit), unit);
-  for (const char* unit : kDensityUnits) AddComboLine(item(id::DensityUnit), unit);
+    AddComboLine(item(id::FromUnit), unitName(table_.sourceName(row)));
+  for (std::size_t i = 0; i < units_.weight.size(); ++i) {
+    units_.weight[i] = text(density::kWeightUnitTexts[i]);
+    AddComboLine(item(id::WeightUnit), units_.weight[i]);
+  }
+  for (std::size_t i = 0; i < units_.dimension.size(); ++i) {
+    units_.dimension[i] = text(density::kDimensionUnitTexts[i]);
+    AddComboLine(item(id::DimensionUnit), units_.dimension[i]);
+  }
+  for (std::int32_t unit : density::kDensityUnitTexts) AddComboLine(item(id::DensityUnit), text(unit));
   for (int combo : {id::WeightUnit, id::DimensionUnit, id::DensityUnit})
     SendDialogItemMessage(handle(), combo, combo_box::SetCurrentSelection, 0);
   placeListColumns();
@@ -122,6 +129,10 @@ void ConversionDensityDialog::placeListColumns() {
   for (std::size_t i = 0; i < stops.size(); ++i)
     stops[i] = (WindowRectInParent(item(kColumnControls[i])).left - left) * 4 / charWidth;
   SendMessage(list, list_box::SetTabStops, stops.size(), reinterpret_cast<LParam>(stops.data()));
+}
+
+std::string ConversionDensityDialog::unitName(const std::string& name) const {
+  return name.empty() ? name : text(unit_conversion::NameText(name));
 }
 
 density::Rounding ConversionDensityDialog::rounding() const {
@@ -150,7 +161,7 @@ void ConversionDensityDialog::onFromUnitChosen() {
   fromRow_ = row;
   if (row >= 0)
     for (std::size_t slot = 0; slot < unit_conversion::kSlots; ++slot)
-      AddComboLine(to, table_.targetName(static_cast<std::size_t>(row), slot));
+      AddComboLine(to, unitName(table_.targetName(static_cast<std::size_t>(row), slot)));
   showResult(false);
 }
 
@@ -195,9 +206,8 @@ void ConversionDensityDialog::showTotal(bool shown) {
     ShowWindow(item(control), shown ? ShowCommand::Show : ShowCommand::Hide);
 }
 
-char ConversionDensityDialog::dimensionUnit() const {
-  const std::string unit = ComboText(handle(), id::DimensionUnit);
-  return unit.empty() ? ' ' : unit[0];
+density::DimensionUnit ConversionDensityDialog::dimensionUnit() const {
+  return static_cast<density::DimensionUnit>(ChosenUnit(handle(), id::DimensionUnit));
 }
 
 double ConversionDensityDialog::fieldValue(int field) const {
@@ -205,12 +215,10 @@ double ConversionDensityDialog::fieldValue(int field) const {
 }
 
 void ConversionDensityDialog::onAdd() {
-  const std::string weightUnit = ComboText(handle(), id::WeightUnit).substr(0, 3);
-  std::string dimension = ComboText(handle(), id::DimensionUnit).substr(0, 3);
-  dimension.resize(3, ' ');
+  const auto weightUnit = static_cast<density::WeightUnit>(ChosenUnit(handle(), id::WeightUnit));
   AddListLine(item(id::List),
               density::DensityRow(rounding(), fieldValue(id::Weight), weightUnit, fieldValue(id::Length),
-                                  fieldValue(id::Width), fieldValue(id::Height), dimension));
+                                  fieldValue(id::Width), fieldValue(id::Height), dimensionUnit(), units_));
   for (int field : {id::Weight, id::Length, id::Height, id::Width}) SetDialogItemText(handle(), field, "");
   recompute();
 }
@@ -219,8 +227,8 @@ void ConversionDensityDialog::recompute() {
   const WindowHandle list = item(id::List);
   std::vector<std::string> rows;
   for (int i = 0; i < ListCount(list); ++i) rows.push_back(ListLine(list, i));
-  const std::string densityUnit = ComboText(handle(), id::DensityUnit);
-  const density::Recomputed result = density::Recompute(rounding(), rows, densityUnit.empty() ? 'L' : densityUnit[0]);
+  const auto densityUnit = static_cast<density::DensityUnit>(ChosenUnit(handle(), id::DensityUnit));
+  const density::Recomputed result = density::Recompute(rounding(), rows, densityUnit, units_);
   const int selected = ListSelection(list);
   for (std::size_t i = 0; i < result.rows.size(); ++i) {
     DeleteListLine(list, static_cast<int>(i));
@@ -235,16 +243,16 @@ void ConversionDensityDialog::recompute() {
   showTotal(true);
 }
 
-bool ConversionDensityDialog::withinLimit(int field, char unit) {
+bool ConversionDensityDialog::withinLimit(int field, density::DimensionUnit unit) {
   const density::Dimension dimension = field == id::Length   ? density::Dimension::Length
                                        : field == id::Height ? density::Dimension::Height
                                                              : density::Dimension::Width;
-  const std::optional<std::string> warning = density::LimitWarning(dimension, unit, fieldValue(field));
+  const std::optional<std::int32_t> warning = density::LimitWarning(dimension, unit, fieldValue(field));
   if (!warning) return true;
   // The box takes the focus from the field: leaving it then checks nothing,
   // or the same warning would be shown again under the first.
   warningShown_ = true;
-  MessageBox(handle(), *warning, kWarningCaption, message_box::Ok | message_box::IconWarning);
+  MessageBox(handle(), text(*warning), text(kWarningCaptionText), message_box::Ok | message_box::IconWarning);
   warningShown_ = false;
   SetDialogItemText(handle(), field, "");
   SetDialogFocus(item(field));
@@ -258,7 +266,7 @@ void ConversionDensityDialog::onDimensionLeft(int field) {
 }
 
 void ConversionDensityDialog::onDimensionUnitChosen() {
-  const char unit = dimensionUnit();
+  const density::DimensionUnit unit = dimensionUnit();
   bool pass = true;
   for (int field : {id::Length, id::Width, id::Height}) pass = withinLimit(field, unit) && pass;
   if (pass) recompute();

@@ -1,7 +1,8 @@
 // The Conversion/Density Calculator (dialog 557): the unit converter over
 // the built-in table, and the density list of pieces with the shipment's
 // density. The list lives as long as the dialog; Enter does nothing and Esc
-// closes it. Its limit boxes are its only messages.
+// closes it. Its limit boxes are its only messages. Units and warnings are
+// shown in the screen's language; a unit is known by its place in its list.
 #pragma once
 
 #include "calculator/density_list.h"
@@ -32,12 +33,16 @@ class ConversionDensityDialog : public QivDialog {
   void showTotal(bool shown);
   void onDimensionUnitChosen();
   void onDimensionLeft(int id);
-  bool withinLimit(int id, char unit);
-  char dimensionUnit() const;
+  bool withinLimit(int id, density::DimensionUnit unit);
+  density::DimensionUnit dimensionUnit() const;
+  // A unit's name as the lists show it (its language text).
+  std::string unitName(const std::string& name) const;
   double fieldValue(int id) const;
   density::Rounding rounding() const;
 
   unit_conversion::Table table_;
+  // The weight and dimension units as their lists show them.
+  density::UnitTexts units_;
   // The value, weight and dimension fields: numbers with one decimal.
   CDecimalEdit valueField_;
   CDecimalEdit weightField_;

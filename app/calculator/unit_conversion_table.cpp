@@ -116,6 +116,44 @@ const Unit kUnits[kRows] = {
     {"Cents per Mile", {{"Cents per Kilometer", 0.6214f}}},
 };
 
+// Every name of the table, a language text each (620-649).
+struct NamedText {
+  const char* name;
+  std::int32_t text;
+};
+const NamedText kNameTexts[] = {
+    {"Cubic Inches", 620},
+    {"Cubic Feet", 621},
+    {"Cubic Yards", 622},
+    {"Cubic Centimeters", 623},
+    {"Cubic Meters", 624},
+    {"Inches", 625},
+    {"Feet", 626},
+    {"Yards", 627},
+    {"Miles", 628},
+    {"Centimeters", 629},
+    {"Meters", 630},
+    {"Kilometers", 631},
+    {"Ounces", 632},
+    {"Pounds", 633},
+    {"Grams", 634},
+    {"Kilograms", 635},
+    {"Square Inches", 636},
+    {"Square Feet", 637},
+    {"Square Yards", 638},
+    {"Square Centimeters", 639},
+    {"Square Meters", 640},
+    {"U.S. Quarts", 641},
+    {"U.S. Gallons", 642},
+    {"Liters", 643},
+    {"Fahrenheit Degrees", 644},
+    {"Centigrade Degrees", 645},
+    {"Cents per 100 pounds", 646},
+    {"Cents per Mile", 647},
+    {"Cents per Kilogram", 648},
+    {"Cents per Kilometer", 649},
+};
+
 std::string NameIn(const Row& row, platform::FieldSpan field) {
   const std::string_view text = row.text(field);
   return std::string(text.substr(0, text.find('\0')));
@@ -135,6 +173,12 @@ Table::Table() {
     }
     for (; slot < kSlots; ++slot) row.setText(TargetName(slot), "", '\0');
   }
+}
+
+std::int32_t NameText(std::string_view name) {
+  for (const NamedText& named : kNameTexts)
+    if (name == named.name) return named.text;
+  return 0;
 }
 
 std::string Table::sourceName(std::size_t row) const { return NameIn(rows_.at(row), kSource); }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/kernel/byte_record.h"
@@ -29,6 +31,10 @@ inline constexpr std::size_t kFahrenheitRow = 24;  // v - 32 before the factor
 inline constexpr std::size_t kCentigradeRow = 25;  // + 32 after it
 
 using Row = platform::ByteRecord<kRowSize>;
+
+// The language text of a unit's name ("Cubic Inches", ...), by which the
+// lists show it; 0 for an empty or unknown name.
+std::int32_t NameText(std::string_view name);
 
 class Table {
  public:

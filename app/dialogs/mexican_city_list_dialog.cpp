@@ -43,7 +43,7 @@ bool MexicanCityListDialog::onInitDialog() {
       noCityFound_ = true;
       result_ = text(15, kResultLimit);
     } else {
-      result_ = "City not available";
+      result_ = text(kCityNotAvailableText, kResultLimit);
     }
     endDialog(command_id::Ok);
     return true;

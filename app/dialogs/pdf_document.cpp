@@ -14,11 +14,12 @@ bool OpenPdfDocument(const QivSession& session, std::string_view path, WindowHan
                         : platform::desktop::DesktopResult{platform::desktop::DesktopOutcome::NoProgram};
   if (result.ok()) return true;
   if (result.outcome == platform::desktop::DesktopOutcome::NoProgram) {
-    MessageBox(owner, kNoPdfReaderText, kNoPdfReaderCaption, message_box::IconExclamation);
+    MessageBox(owner, session.text(kNoPdfReaderText), kNoPdfReaderCaption, message_box::IconExclamation);
     return false;
   }
-  const std::string text = "Adobe Acrobat failed to start. - " + std::to_string(result.code) + " " + result.program;
-  MessageBox(owner, text, "WARNING", message_box::Ok);
+  const std::string text =
+      session.text(kPdfReaderFailedText) + " - " + std::to_string(result.code) + " " + result.program;
+  MessageBox(owner, text, session.text(kPdfReaderFailedCaption), message_box::Ok);
   return false;
 }
 

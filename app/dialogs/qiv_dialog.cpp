@@ -27,7 +27,9 @@ QivSession* QivDialog::SessionOf(WindowHandle window) {
   return nullptr;
 }
 
-LResult QivDialog::onHelp(const HelpInfo& info) { return ShowHelpForId(session_, info.controlId, handle()); }
+LResult QivDialog::onHelp(const HelpInfo& info) {
+  return ShowHelpForControl(session_, dialogId_, HelpControlId(info, handle()), handle());
+}
 
 void QivDialog::applyLanguage() {
   if (session_.languageTable)

@@ -22,8 +22,9 @@ class QivDialog : public platform::ui::Dialog {
   static QivSession* SessionOf(platform::ui::WindowHandle window);
 
  protected:
-  // DialogOnHelpInfo: the control's context in the help-topic table, else
-  // the default help (the current help file's contents).
+  // DialogOnHelpInfo: the control's context (the help-topic table, or the
+  // rows of the dialog it belongs to; a window inside a control asks for
+  // that control), else the default help (the current help file's contents).
   platform::ui::LResult onHelp(const platform::ui::HelpInfo& info) override;
 
   // ApplyDialogLanguage with the dialog's own id.

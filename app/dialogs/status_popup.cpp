@@ -9,8 +9,8 @@ namespace qiv {
 
 using namespace platform::ui;
 
-StatusPopup::StatusPopup(QivSession& session, std::string caption, WindowHandle parent)
-    : QivDialog(session, dialog_id::StatusPopup, parent), caption_(std::move(caption)) {}
+StatusPopup::StatusPopup(QivSession& session, std::int32_t captionText, WindowHandle parent)
+    : QivDialog(session, dialog_id::StatusPopup, parent), captionText_(captionText) {}
 
 bool StatusPopup::open() {
   if (!createModeless()) return false;
@@ -22,7 +22,7 @@ bool StatusPopup::open() {
 bool StatusPopup::onInitDialog() {
   Dialog::onInitDialog();
   setDialogFont();
-  setText(caption_);
+  setText(text(captionText_));
   SetDialogItemText(handle(), control_id::StatusText, "");
   CenterWindow(handle(), parent());
   return true;

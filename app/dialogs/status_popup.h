@@ -1,18 +1,23 @@
 // The pop-up shown while the screen prints or exports (dialog 548, made
-// modeless): its caption says what is happening ("Printing"), its text is
-// empty. It is centred on its parent and painted at once, since the work
+// modeless): its caption, a language text, says what is happening
+// ("Printing"), its text is empty. It is centred on its parent and painted at once, since the work
 // it announces runs without a message loop; its owner destroys it.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 #include "dialogs/qiv_dialog.h"
 
 namespace qiv {
 
+// The captions: "Printing", "Printing to File", "Exporting".
+inline constexpr std::int32_t kPrintingText = 597;
+inline constexpr std::int32_t kPrintingToFileText = 598;
+inline constexpr std::int32_t kExportingText = 599;
+
 class StatusPopup : public QivDialog {
  public:
-  StatusPopup(QivSession& session, std::string caption, platform::ui::WindowHandle parent);
+  StatusPopup(QivSession& session, std::int32_t captionText, platform::ui::WindowHandle parent);
   // Creates, shows and paints it; false when it cannot be made.
   bool open();
 
@@ -20,7 +25,7 @@ class StatusPopup : public QivDialog {
   bool onInitDialog() override;
 
  private:
-  std::string caption_;
+  std::int32_t captionText_;
 };
 
 }  // namespace qiv

@@ -21,6 +21,7 @@ namespace id = display_id;
 namespace {
 
 constexpr std::int32_t kTotalText = 4570;
+constexpr std::int32_t kNotAvailableText = 600;  // a terminal the service guide does not name
 constexpr std::size_t kTariffPiece = 45;
 
 void FillDialogFontList(WindowHandle list, FontHandle font) {
@@ -158,7 +159,7 @@ void TerminalInfoDialog::fillSide(bool destination) {
   std::string name = field(0);
   if (!name.empty()) name += " - ";
   name += field(1);
-  SetDialogItemText(handle(), control(4817, 4855), name.empty() ? "Not Available" : name);
+  SetDialogItemText(handle(), control(4817, 4855), name.empty() ? text(kNotAvailableText) : name);
   SetDialogItemText(handle(), control(4818, 4856), field(2));
   const std::string city = field(4) + (field(4).empty() ? "" : ", ") + field(5) + " " + field(6);
   if (!field(3).empty()) {

@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::int32_t kDiscountsText = 258;
 constexpr std::int32_t kOnlyCombinedWithDiscounts = 255;
+constexpr std::int32_t kMcFloorText = 603;  // "* MC Floor", under a charge list whose floor was raised
 // Which tables the installation offers on a Mexican lane.
 constexpr platform::FieldSpan kCombinedOffered{90967, 1};
 constexpr platform::FieldSpan kUsOnlyOffered{90969, 1};
@@ -165,7 +166,7 @@ void RateResultsDialog::fillCharges() {
     for (const std::string& line : lines) AddListLine(list, line);
     floor = floor || raised;
   }
-  if (floor) AddListLine(list, "* MC Floor");
+  if (floor) AddListLine(list, text(kMcFloorText));
 }
 
 void RateResultsDialog::fillTable() {
@@ -236,8 +237,9 @@ void RateResultsDialog::onPrint() {
   }
   {
     WaitCursor wait;
-    StatusPopup popup(
-        session(), context.textAt(output_fields::kPrintOutput) == "FILE" ? "Printing to File" : "Printing", handle());
+    StatusPopup popup(session(),
+                      context.textAt(output_fields::kPrintOutput) == "FILE" ? kPrintingToFileText : kPrintingText,
+                      handle());
     popup.open();
     PrintRateBlock(writer_, static_cast<int>(choice_), session().mainWindow, handle());
   }

@@ -1,14 +1,18 @@
 #include "language/help_requests.h"
 
 #include "platform/ui/message_box.h"
+#include "platform/ui/window.h"
 #include "shell/qiv_session.h"
 
 namespace qiv {
 namespace {
 
-bool Report(const platform::desktop::DesktopResult& result, platform::ui::WindowHandle owner) {
+bool Report(const QivSession& session, const platform::desktop::DesktopResult& result,
+            platform::ui::WindowHandle owner) {
   if (result.ok()) return true;
-  platform::ui::MessageBox(owner, kHelpNotShownText, "Help", platform::ui::message_box::IconExclamation);
+  const bool noViewer = result.outcome == platform::desktop::DesktopOutcome::NoProgram;
+  platform::ui::MessageBox(owner, session.text(noViewer ? kNoHelpViewerText : kHelpNotShownText),
+                           session.text(kHelpCaptionText), platform::ui::message_box::IconExclamation);
   return false;
 }
 
@@ -29,16 +33,24 @@ std::string CurrentHelpFile(const QivSession& session) {
 bool ShowHelpContext(const QivSession& session, const std::string& helpFile, std::uint32_t context,
                      platform::ui::WindowHandle owner) {
   if (session.environment.help == nullptr) return false;
-  return Report(session.environment.help->showContext(helpFile, context), owner);
+  return Report(session, session.environment.help->showContext(helpFile, context), owner);
 }
 
 bool ShowHelpContents(const QivSession& session, platform::ui::WindowHandle owner) {
   if (session.environment.help == nullptr) return false;
-  return Report(session.environment.help->showContents(CurrentHelpFile(session)), owner);
+  return Report(session, session.environment.help->showContents(CurrentHelpFile(session)), owner);
 }
 
-int ShowHelpForId(const QivSession& session, int id, platform::ui::WindowHandle owner) {
-  if (const std::optional<std::uint32_t> context = session.helpTranTable.contextOf(id))
+int HelpControlId(const platform::ui::HelpInfo& info, platform::ui::WindowHandle dialog) {
+  using platform::ui::ParentWindow;
+  if (info.source != platform::ui::HelpInfo::Source::Window || info.window == nullptr) return info.controlId;
+  platform::ui::WindowHandle control = info.window;
+  while (ParentWindow(control) != nullptr && ParentWindow(control) != dialog) control = ParentWindow(control);
+  return ParentWindow(control) == dialog ? platform::ui::WindowId(control) : info.controlId;
+}
+
+int ShowHelpForControl(const QivSession& session, int dialogId, int id, platform::ui::WindowHandle owner) {
+  if (const std::optional<std::uint32_t> context = HelpContextOf(session.helpTranTable, dialogId, id))
     ShowHelpContext(session, CurrentHelpFile(session), *context, owner);
   else
     ShowHelpContents(session, owner);

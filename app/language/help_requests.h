@@ -2,17 +2,25 @@
 // (the English one at .SET byte 176, the Spanish one at .MET byte 18, each
 // in the data directory), shown at a context or at its contents by the
 // desktop's help service. A help the desktop cannot show is reported in a
-// box: nothing is shown silently wrong.
+// box in the screen's language, which names what to install when no
+// program can show the pages: nothing is shown silently wrong.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/ui/messages.h"
 #include "platform/ui/types.h"
 
 namespace qiv {
 
 struct QivSession;
+
+// The language texts of the help's box: its caption, the help not shown,
+// and no program installed that can show it (with what to install).
+inline constexpr std::int32_t kHelpCaptionText = 608;
+inline constexpr std::int32_t kHelpNotShownText = 606;
+inline constexpr std::int32_t kNoHelpViewerText = 607;
 
 // The current language's help file: the data directory and the file name
 // the settings give (empty when they give none).
@@ -24,11 +32,14 @@ bool ShowHelpContext(const QivSession& session, const std::string& helpFile, std
 // Shows the current language's help file at its contents.
 bool ShowHelpContents(const QivSession& session, platform::ui::WindowHandle owner);
 
-// WM_HELP of a dialog: the context the help-topic table gives the control
-// or command id, in the current language's help file; the contents when the
-// id is 0 or has no context (the default help). Answers 1.
-int ShowHelpForId(const QivSession& session, int id, platform::ui::WindowHandle owner);
+// The control a help request is about, for the dialog that answers it: a
+// window inside one of its controls (a combo box's edit, a list control's
+// own list box) stands for that control; a menu item for its command.
+int HelpControlId(const platform::ui::HelpInfo& info, platform::ui::WindowHandle dialog);
 
-inline constexpr const char* kHelpNotShownText = "The help cannot be shown.";
+// WM_HELP of a dialog: the context of the control or command (the
+// help-topic table, or the rows it belongs to) in the current language's
+// help file; the contents when it has none (the default help). Answers 1.
+int ShowHelpForControl(const QivSession& session, int dialogId, int id, platform::ui::WindowHandle owner);
 
 }  // namespace qiv

@@ -19,4 +19,11 @@ std::optional<std::uint32_t> HelpTranTable::contextOf(int id) const {
   return std::nullopt;
 }
 
+std::optional<std::uint32_t> HelpContextOf(const HelpTranTable& table, int dialogId, int id) {
+  if (const std::optional<std::uint32_t> context = table.contextOf(id)) return context;
+  for (const HelpRows& rows : kHelpRows)
+    if (rows.dialogId == dialogId && id >= rows.first && id <= rows.last) return rows.context;
+  return std::nullopt;
+}
+
 }  // namespace qiv

@@ -1,6 +1,5 @@
 #include "lookups/city_pane_lookup_dialog.h"
 
-#include "language/help_requests.h"
 #include "lookups/rowpane_library.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/ui/controls/edit.h"
@@ -129,11 +128,6 @@ void CityPaneLookupDialog::onCancel() {
   file_.close();
   result_.end = command_id::Cancel;
   endDialog(command_id::Cancel);
-}
-
-LResult CityPaneLookupDialog::onHelp(const HelpInfo& info) {
-  // The list's own list box answers for the list.
-  return ShowHelpForId(session(), info.controlId == rowpane::kInnerListId ? ids_.pane : info.controlId, handle());
 }
 
 namespace {

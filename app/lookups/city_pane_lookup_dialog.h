@@ -30,7 +30,6 @@ class CityPaneLookupDialog : public QivDialog {
   bool onInitDialog() override;
   void onOK() override;
   void onCancel() override;
-  platform::ui::LResult onHelp(const platform::ui::HelpInfo& info) override;
 
  private:
   struct Ids {

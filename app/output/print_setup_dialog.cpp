@@ -17,12 +17,14 @@ namespace of = output_fields;
 
 namespace {
 
-constexpr std::string_view kFileStatus = "Enter Print Filename (extension .PRT)";
-constexpr std::string_view kPrinterStatus = "Print Setup";
+// The status texts while the file name or the printer is chosen: "Enter
+// Print Filename (extension .PRT)", and the Print Setup command's label.
+constexpr std::int32_t kFileStatusText = 602;
+constexpr std::int32_t kPrinterStatusText = 32794;
 constexpr std::string_view kPrintExtension = ".PRT";
 
-void SetStatus(const QivSession& session, std::string_view text) {
-  const std::string status(text);
+void SetStatus(const QivSession& session, std::int32_t text) {
+  const std::string status = session.text(text);
   SendUpdateStatus(session, 0, reinterpret_cast<LParam>(status.c_str()));
 }
 
@@ -66,7 +68,7 @@ bool PrintSetupDialog::onInitDialog() {
 void PrintSetupDialog::onFileClicked() {
   if (checked(output_id::PrintFile)) {
     FocusNameField(item(output_id::PrintFileName));
-    SetStatus(session(), kFileStatus);
+    SetStatus(session(), kFileStatusText);
   } else {
     ShowWindow(item(output_id::PrintFileName), ShowCommand::Hide);
   }
@@ -75,11 +77,11 @@ void PrintSetupDialog::onFileClicked() {
 void PrintSetupDialog::onPrinterClicked() {
   if (!checked(output_id::Printer)) {
     FocusNameField(item(output_id::PrintFileName));
-    SetStatus(session(), kFileStatus);
+    SetStatus(session(), kFileStatusText);
     return;
   }
   ShowWindow(item(output_id::PrintFileName), ShowCommand::Hide);
-  SetStatus(session(), kPrinterStatus);
+  SetStatus(session(), kPrinterStatusText);
   if (writer_.choosePrinter(handle())) return;
   restoreSettings();
   CheckRadioButton(handle(), output_id::Printer, output_id::PrintFile, output_id::PrintFile);

@@ -1,6 +1,5 @@
 #include "rating_dialogs/accessorials_dialog.h"
 
-#include "language/help_requests.h"
 #include "language/show_message.h"
 #include "platform/kernel/digits.h"
 #include "platform/ui/controls/button.h"
@@ -23,10 +22,6 @@ constexpr std::int32_t kCappedValueExceeded = 109;
 constexpr const char* kCappedValueText = "80000.00";
 constexpr int kAttachLength = 7;
 constexpr int kAttachDecimals = 2;
-
-int RowOf(int control, int base) {
-  return control >= base && control < base + static_cast<int>(kRows) ? control - base : -1;
-}
 
 }  // namespace
 
@@ -160,17 +155,6 @@ void AccessorialsDialog::store() {
   readPage();
   model_.store(*session().context);
   endDialog(command_id::Ok);
-}
-
-LResult AccessorialsDialog::onHelp(const HelpInfo& info) {
-  for (int base : {id::Check, id::Description, id::Unit, id::Value}) {
-    const int row = RowOf(info.controlId, base);
-    if (row >= 0 && IsWindowVisible(item(info.controlId))) {
-      ShowHelpContext(session(), CurrentHelpFile(session()), id::HelpContext, handle());
-      return 1;
-    }
-  }
-  return QivDialog::onHelp(info);
 }
 
 }  // namespace qiv

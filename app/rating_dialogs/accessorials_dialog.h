@@ -26,7 +26,6 @@ class AccessorialsDialog : public QivDialog {
  protected:
   bool onInitDialog() override;
   void onOK() override {}
-  platform::ui::LResult onHelp(const platform::ui::HelpInfo& info) override;
 
  private:
   void showPage(std::size_t page);

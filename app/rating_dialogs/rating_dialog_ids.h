@@ -45,7 +45,6 @@ inline constexpr int Next = 2206;
 inline constexpr int Previous = 2208;
 inline constexpr int Ok = 4777;
 inline constexpr int Cancel = 4920;
-inline constexpr int HelpContext = 26;  // of every row's controls
 }  // namespace qiv::accessorials_id
 
 namespace qiv::totals_id {

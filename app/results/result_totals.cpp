@@ -16,8 +16,6 @@ namespace totals = ratekit::rating_totals;
 namespace id = screen_id;
 
 constexpr double kSmallestDeficit = 0.0049;
-constexpr const char* kFloorLabel = "Floor";
-constexpr const char* kSingleShipmentFloorLabel = "Single Shipment Floor";
 
 double TextValue(const RatingContext& context, FieldSpan field) {
   return platform::LeadingDecimalValue(context.textAt(field));
@@ -163,7 +161,7 @@ ResultDisplay ComputeResultDisplay(RatingContext& context, const ResultInputs& i
   const bool netRow = counted || display.floorApplied || surcharge || accessorialPrompt;
   TotalsRowKind after = TotalsRowKind::Plain;
   if (netRow && display.floorApplied) {
-    const std::string label = singleShipmentFloor ? kSingleShipmentFloorLabel : kFloorLabel;
+    const std::string label = singleShipmentFloor ? in.singleShipmentFloorLabel : in.floorLabel;
     out.row(id::FloorResultLabel, Dollars(F), id::NetChargeValue, TotalsRowKind::Plain, TotalsRule::Single, label,
             id::NetRule);
     out.detail('C', id::FloorResultLabel, label, F);

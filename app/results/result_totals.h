@@ -40,6 +40,9 @@ struct ResultInputs {
   std::function<double(float, int)> round;
   // The screen text of a label static.
   std::function<std::string(int)> labelText;
+  // The net row's label when the floor applies, in the screen's language:
+  // "Floor", or "Single Shipment Floor" for a single shipment.
+  std::string floorLabel, singleShipmentFloorLabel;
 };
 
 struct ResultDisplay {

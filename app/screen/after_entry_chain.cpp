@@ -30,8 +30,6 @@ using namespace platform::ui;
 namespace {
 
 namespace entry = ratekit::accessorial_entry;
-constexpr const char* kPrintingCaption = "Printing";
-constexpr const char* kExportingCaption = "Exporting";
 
 // Every accessorial's choice undone, except the heading lines'.
 void ClearAccessorialChoices(RatingContext& context) {
@@ -92,12 +90,12 @@ void RatingDialog::runAfterEntryChain() {
   if (print || exportRecord) {
     WaitCursor wait;
     if (print) {
-      StatusPopup popup(session(), kPrintingCaption, nullptr);
+      StatusPopup popup(session(), kPrintingText, nullptr);
       popup.open();
       PrintShipment(printWriter_, ShipmentScreen{handle(), originCity_, destinationCity_, &results_}, handle());
     }
     if (exportRecord) {
-      StatusPopup popup(session(), kExportingCaption, nullptr);
+      StatusPopup popup(session(), kExportingText, nullptr);
       popup.open();
       WriteExportRecord(session(), handle());
     }

@@ -53,6 +53,10 @@ void RatingDialog::onToggleLanguage() {
   showDiscountStatus();
   SendUpdateStatus(session());
   showServiceLabels();
+  showTariffBasisText();
+  relabelBureauEntry();
+  // The results again: their labels built from texts of the language.
+  displayRates();
 }
 
 void RatingDialog::onAbout() {
@@ -68,7 +72,7 @@ void RatingDialog::onLicenseAgreement() {
 void RatingDialog::onContents() { ShowHelpContents(session(), handle()); }
 
 LResult RatingDialog::onHelp(const HelpInfo& info) {
-  ShowHelpForId(session(), info.controlId, handle());
+  ShowHelpForControl(session(), screen_id::Dialog, HelpControlId(info, handle()), handle());
   // Help asked for a menu item leaves the screen behind the help.
   if (info.source == HelpInfo::Source::MenuItem && session().helpTranTable.contextOf(info.controlId))
     SetWindowPosition(handle(), InsertAtBottom, {}, position::NoMove | position::NoSize | position::NoActivate);

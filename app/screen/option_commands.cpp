@@ -28,6 +28,7 @@ namespace {
 
 constexpr std::int32_t kSettingsWhileRunning = 146;
 constexpr std::int32_t kDiscountsWithdrawnByProfile = 147;
+constexpr std::int32_t kExportSetupStatusText = 601;  // "Shipment Export Setup"
 constexpr int kEscape = 27;
 
 }  // namespace
@@ -35,7 +36,7 @@ constexpr int kEscape = 27;
 void RatingDialog::onPrintShipment() {
   if (session().context->charAt(output_fields::kPrintMode) == 'O' && RunPrintSetup(printWriter_, handle()) != 1) return;
   WaitCursor wait;
-  StatusPopup popup(session(), "Printing", handle());
+  StatusPopup popup(session(), kPrintingText, handle());
   popup.open();
   PrintShipment(printWriter_, {handle(), originCity_, destinationCity_, &results_}, handle());
 }
@@ -47,13 +48,13 @@ void RatingDialog::onExportShipment() {
     onExportSetup();
     return;
   }
-  StatusPopup popup(session(), "Exporting", handle());
+  StatusPopup popup(session(), kExportingText, handle());
   popup.open();
   WriteExportRecord(session(), handle());
 }
 
 void RatingDialog::onExportSetup() {
-  setStatusText(0, "Shipment Export Setup");
+  setStatusText(0, session().text(kExportSetupStatusText));
   RunExportSetup(session(), handle());
 }
 

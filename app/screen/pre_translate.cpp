@@ -1,5 +1,7 @@
 // The rating screen's pre-translation of every message, in this order:
-// (1) its accelerator keys; (2) the status bar's help text restored;
+// (1) its accelerator keys (the keys of the bill of lading and the price
+// sheet still answer when their items were removed: they tell that the
+// option is not installed); (2) the status bar's help text restored;
 // (3) Enter or Tab in the date picker moves on to the origin; (4) the
 // states of the commands that need a rated route; (5) the origin list's
 // own keys; (6) Esc resets the entry. Other keys go to the focused window
@@ -26,8 +28,14 @@ constexpr std::int32_t kInvalidOrigin = 101;
 }  // namespace
 
 bool RatingDialog::preTranslateMessage(Message& message) {
-  if (accelerators_ != nullptr && TranslateAccelerator(handle(), accelerators_, message)) return true;  // 1
-  SendUpdateStatus(session());                                                                          // 2
+  if (const std::optional<int> command = AcceleratorCommand(accelerators_, message);  // 1
+      command && (*command == command::BillOfLading || *command == command::PriceSheet) &&
+      !commands_.exists(*command)) {
+    SendMessage(handle(), msg::Command, CommandParam(*command, 1));
+    return true;
+  }
+  if (accelerators_ != nullptr && TranslateAccelerator(handle(), accelerators_, message)) return true;
+  SendUpdateStatus(session());  // 2
   const bool key = message.message == msg::KeyDown || message.message == msg::Char;
   const WindowHandle picker = item(screen_id::DatePicker);
   if (key && (message.wParam == key::Enter || message.wParam == key::Tab) && picker != nullptr &&  // 3

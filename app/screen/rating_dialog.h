@@ -190,6 +190,11 @@ class RatingDialog : public QivDialog, public FieldScreen {
 
   // Lists of the screen (screen_lists.cpp).
   void fillTariffList();
+  // The bureau tariffs' entry ("*Bureau Tariff(s)", a language text) in the
+  // screen's language, at the head of the tariff list or alone in the
+  // single tariff's static; called when the language changes.
+  void relabelBureauEntry();
+  std::string bureauEntryText() const;
   bool fillProfileCombo(int index);
 
   // Places the route, line fields and result display fill (later_parts.cpp).
@@ -277,6 +282,8 @@ class RatingDialog : public QivDialog, public FieldScreen {
   void clearResultStatics();
   void reportRatingFailure();
   void showTariffBasis();
+  // The status bar's tariff basis (pane 2) in the screen's language.
+  void showTariffBasisText();
   void showSurchargeStatics();
   void setUpSurcharges();
   void refreshCityTexts();
@@ -365,7 +372,7 @@ class RatingDialog : public QivDialog, public FieldScreen {
   // lookup), which the engine rates when its tariff rates by city; empty
   // when none was chosen.
   std::array<std::string, 2> ratingCities_;
-  std::string tariffBasis_;
+  std::string tariffBasis_;  // the rate base the status bar names (empty: none)
   std::string ivaTaxText_;
   std::string insuranceText_;
 

@@ -30,6 +30,12 @@ namespace {
 constexpr int kMaxLines = static_cast<int>(lines::kLines);
 constexpr std::int32_t kNoEngineMessage = -1;
 constexpr std::int32_t kNoCityText = 15;
+// The net row's label when the floor applies ("Floor", the label static's
+// own text; "Single Shipment Floor"), and the tariff basis before the rate
+// base number in the status bar ("Bureau Rbno:").
+constexpr std::int32_t kFloorText = screen_id::FloorResultLabel;
+constexpr std::int32_t kSingleShipmentFloorText = 595;
+constexpr std::int32_t kBureauRateBaseText = 596;
 
 std::string WithoutBlanks(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
@@ -176,6 +182,8 @@ void RatingDialog::displayRates() {
   inputs.insuranceText = insuranceText_;
   inputs.round = [&bind](float x, int n) { return bind.rndoff(x, n); };
   inputs.labelText = [this](int id) { return WindowText(item(id)); };
+  inputs.floorLabel = session().text(kFloorText);
+  inputs.singleShipmentFloorLabel = session().text(kSingleShipmentFloorText);
   inputs.coastalFee = [this] { return LookupCoastalFee(*session().context, session().tariffBasePath()); };
   const ResultDisplay display = ComputeResultDisplay(context, inputs);
   for (const ResultRow& row : display.rows) {
@@ -227,23 +235,28 @@ void RatingDialog::showTariffBasis() {
   session().bindings.GetTerminals(context.data());
   if (context.intAt(fields::kMexicanLane) != 0) return;
   const std::string number = context.textAt(fields::kRateBaseNumber);
-  std::string text = "Bureau Rbno:";
+  std::string basis;
   if (WithoutBlanks(number).empty()) {
     // Nothing rated yet: no rate base to name.
-    text.clear();
   } else if (session().engineInUse()) {
-    text += WithoutBlanks(number);
+    basis = WithoutBlanks(number);
     if (!ReadTariffBasisTable(context, session().tariffBasePath())) {
       endForMissingFile(".TBL");
       return;
     }
-    text += " " + context.textAt(fields::kRateBaseTitle);
+    basis += " " + context.textAt(fields::kRateBaseTitle);
   } else {
-    text += number;
+    basis = number;
   }
-  SendMessage(handle(), session().updateStatusMessage, 2, reinterpret_cast<LParam>(text.c_str()));
-  tariffBasis_ = text;
+  tariffBasis_ = basis;
+  showTariffBasisText();
   context.setTerminatedText(fields::kRateBaseNumber, number);
+}
+
+void RatingDialog::showTariffBasisText() {
+  // "Bureau Rbno:" in the screen's language before the rate base.
+  const std::string text = tariffBasis_.empty() ? std::string() : session().text(kBureauRateBaseText) + tariffBasis_;
+  SendMessage(handle(), session().updateStatusMessage, 2, reinterpret_cast<LParam>(text.c_str()));
 }
 
 void RatingDialog::refreshCityTexts() {

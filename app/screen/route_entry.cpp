@@ -29,6 +29,13 @@ namespace {
 
 constexpr std::int32_t kInvalidOrigin = 101, kInvalidDestination = 102, kNoDataSetKind = 103, kShortCanadianCode = 107,
                        kIntrastateQuestion = 155;
+// The texts the route shows: the intrastate answer, the P.O.-box notices
+// (both ends, the origin, the destination), a route without base points,
+// and a base-point file that cannot be opened ("Cannot open" and its name).
+constexpr std::int32_t kIntrastateText = 593, kInterstateText = 594;
+constexpr std::int32_t kPoBoxBothText = 590, kPoBoxOriginText = 591, kPoBoxDestinationText = 592;
+constexpr std::int32_t kUnassignedText = 605, kCannotOpenText = 609;
+constexpr std::int32_t kWarningCaptionText = 100, kFatalCaptionText = 123;
 constexpr std::size_t kZipRangeSize = 12;
 constexpr int kMaxLines = 8;
 constexpr FieldSpan kIntrastatePrompt = ratekit::context::kIntrastateQuestionInUse;
@@ -236,8 +243,7 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
   } else {
     context.setLastErrorCode(kIntrastateQuestion);
     const bool yes = ShowMessage(session(), handle(), MessageType::Question) == 1;
-    SetDialogItemText(handle(), screen_id::IntrastateNotice,
-                      yes ? "Using Intrastate Rates" : "Not Using Interstate Rates");
+    SetDialogItemText(handle(), screen_id::IntrastateNotice, session().text(yes ? kIntrastateText : kInterstateText));
     context.setChar(kIntrastateAnswer, yes ? 'Y' : 'N');
     ShowWindow(item(screen_id::IntrastateNotice), ShowCommand::Show);
   }
@@ -313,21 +319,19 @@ void RatingDialog::showPoBoxNotice() {
   const RatingContext& context = *session().context;
   const bool origin = context.charAt(fields::kOriginPoBoxFlag) == '*';
   const bool destination = context.charAt(fields::kDestinationPoBoxFlag) == '*';
-  const char* notice = "";
-  if (origin && destination)
-    notice = "Origin and Destination Zip Codes are P.O. Boxes or unassigned Zip Codes.";
-  else if (origin)
-    notice = "Origin Zip Code is a P.O. Box or unassigned Zip Code.";
-  else if (destination)
-    notice = "Destination Zip Code is a P.O. Box or unassigned Zip Code.";
-  SetDialogItemText(handle(), screen_id::PostOfficeBoxNotice, notice);
+  const std::int32_t notice = origin && destination ? kPoBoxBothText
+                              : origin              ? kPoBoxOriginText
+                              : destination         ? kPoBoxDestinationText
+                                                    : 0;
+  SetDialogItemText(handle(), screen_id::PostOfficeBoxNotice, notice != 0 ? session().text(notice) : "");
 }
 
 // ---- the base-point files
 
 void RatingDialog::endForMissingFile(const std::string& extension) {
   // The program cannot rate without the file: it says which before it ends.
-  showFatalBox("Cannot open " + session().tariffBaseName() + extension + ".", "FATAL");
+  showFatalBox(session().text(kCannotOpenText) + " " + session().tariffBaseName() + extension + ".",
+               session().text(kFatalCaptionText));
   startupFailed_ = true;
   releaseLibraries();
   endDialog(2);
@@ -404,7 +408,9 @@ bool RatingDialog::findBasePoints() {
       context.setTerminatedText(point::Of(end, point::kCity), name->description);
     }
   }
-  if (!found) MessageBox(handle(), "Org/Dst Zip Unassigned by P.O.", "Warning", message_box::IconExclamation);
+  if (!found)
+    MessageBox(handle(), session().text(kUnassignedText), session().text(kWarningCaptionText),
+               message_box::IconExclamation);
   return found;
 }
 

@@ -17,7 +17,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr const char* kBureauTariffs = "*Bureau Tariff(s)";
+constexpr std::int32_t kBureauTariffsText = 613;  // "*Bureau Tariff(s)"
 constexpr std::size_t kEffectiveEntrySize = 17;
 
 // "NAME     YYYY-MM-DD" of a 17-byte effective-table entry: the name (8), a
@@ -45,7 +45,7 @@ void RatingDialog::fillTariffList() {
   const int entries = std::min<int>(std::max(effective, 0), static_cast<int>(table.size() / kEffectiveEntrySize));
   if (bureaus > 0) {
     SendMessage(list, combo_box::InitStorage, static_cast<WParam>(bureaus + entries));
-    AddComboLine(list, kBureauTariffs);
+    AddComboLine(list, bureauEntryText());
   }
   auto showList = [&] {
     ShowWindow(list, ShowCommand::Show);
@@ -61,12 +61,28 @@ void RatingDialog::fillTariffList() {
     ShowWindow(single, ShowCommand::Show);
   } else if (bureaus > 0) {
     ShowWindow(list, ShowCommand::Hide);
-    SetWindowText(single, kBureauTariffs);
+    SetWindowText(single, bureauEntryText());
     ShowWindow(single, ShowCommand::Show);
   } else {
     ShowWindow(list, ShowCommand::Hide);
     ShowWindow(single, ShowCommand::Hide);
   }
+}
+
+std::string RatingDialog::bureauEntryText() const { return session().text(kBureauTariffsText); }
+
+void RatingDialog::relabelBureauEntry() {
+  if (session().context->intAt(fields::kBureauCount) <= 0) return;
+  const WindowHandle list = item(screen_id::TariffList);
+  if (SendMessage(list, combo_box::GetCount) > 0) {
+    const auto chosen = SendMessage(list, combo_box::GetCurrentSelection);
+    const std::string text = bureauEntryText();
+    SendMessage(list, combo_box::DeleteString, 0);
+    SendMessage(list, combo_box::InsertString, 0, reinterpret_cast<LParam>(text.c_str()));
+    SendMessage(list, combo_box::SetCurrentSelection, static_cast<WParam>(chosen));
+  }
+  if (!IsWindowVisible(list) && !WindowText(item(screen_id::SingleTariff)).empty())
+    SetWindowText(item(screen_id::SingleTariff), bureauEntryText());
 }
 
 bool RatingDialog::fillProfileCombo(int index) {

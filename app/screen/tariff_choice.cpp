@@ -18,7 +18,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr const char* kBureauTariffs = "*Bureau Tariff(s)";
 constexpr std::size_t kNameLength = 8;
 constexpr FieldSpan kIntrastatePrompt = ratekit::context::kIntrastateQuestionInUse;
 constexpr std::size_t kEntryKindByte = 16;
@@ -45,7 +44,7 @@ void RatingDialog::applySelectedTariff() {
       ShowWindow(item(screen_id::DatePicker), ShowCommand::Hide);
       return;
     }
-    if (entry != kBureauTariffs) context.setInt(fields::kBureauTariffChosen, 0);
+    if (entry != bureauEntryText()) context.setInt(fields::kBureauTariffChosen, 0);
     if (context.charAt(fields::kStateLookupOption) != 'Y') ShowWindow(item(screen_id::SingleTariff), ShowCommand::Hide);
   } else {
     const WindowHandle combo = item(screen_id::TariffList);
@@ -56,7 +55,7 @@ void RatingDialog::applySelectedTariff() {
   const int fak = context.intAt(fields::kFakAllowed);
   {
     WaitCursor wait;
-    if (entry == kBureauTariffs) {
+    if (entry == bureauEntryText()) {
       context.setInt(kIntrastatePrompt, 1);
       context.setInt(fields::kBureauTariffChosen, 1);
       context.view().setText(fields::kTariffName, std::string(kNameLength, ' '));

@@ -166,7 +166,7 @@ LResult SettingsDialog::onHelp(const HelpInfo& info) {
   if (info.controlId == id::TabControl && sheet_ != nullptr) {
     const int page = static_cast<int>(SendMessage(sheet_, property_sheet::GetCurrentPage));
     if (page >= 0 && page < static_cast<int>(st::kTabHelpKeys.size()))
-      return ShowHelpForId(session(), st::kTabHelpKeys[static_cast<std::size_t>(page)], handle());
+      return ShowHelpForControl(session(), dialogId(), st::kTabHelpKeys[static_cast<std::size_t>(page)], handle());
   }
   return QivDialog::onHelp(info);
 }

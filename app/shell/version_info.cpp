@@ -14,7 +14,9 @@ constexpr std::size_t kValueLimit = 80;
 }  // namespace
 
 const platform::VersionBlock& ProgramVersionBlock() {
-  static constexpr platform::VersionBlock kBlock{kLanguageBlock, "QIV Freight Rating", "2,0,0,1", "2,0,0,1"};
+  // QIV_PRODUCT_VERSION: the project's version, "a,b,c,d" (app/CMakeLists.txt).
+  static constexpr platform::VersionBlock kBlock{kLanguageBlock, "QIV Freight Rating", QIV_PRODUCT_VERSION,
+                                                 QIV_PRODUCT_VERSION};
   return kBlock;
 }
 

@@ -46,65 +46,107 @@ TEST(UnitConversionTable, RowsNamesAndSingleFactors) {
   }
 }
 
+// The units as the English and the Spanish lists show them.
+const density::UnitTexts kEnglishUnits{{"Lbs.", "Kgs."}, {"In.", "Ft.", "M.", "cm."}};
+const density::UnitTexts kSpanishUnits{{"lb", "kg"}, {"pulg.", "pie", "m", "cm"}};
+using WeightUnit = density::WeightUnit;
+using DimensionUnit = density::DimensionUnit;
+using DensityUnit = density::DensityUnit;
+constexpr DensityUnit kPerCubicFoot = DensityUnit::PoundsPerCubicFoot;
+constexpr DensityUnit kPerCubicMeter = DensityUnit::KilogramsPerCubicMeter;
+
 TEST(DensityList, RowsDensitiesAndTheShipmentsDensity) {
-  const std::string piece = density::DensityRow(Rndoff, 100, "Lbs", 48, 40, 40, "In.");
+  const auto row = [](double weight, WeightUnit wu, double l, double w, double h, DimensionUnit du) {
+    return density::DensityRow(Rndoff, weight, wu, l, w, h, du, kEnglishUnits);
+  };
+  const std::string piece = row(100, WeightUnit::Pounds, 48, 40, 40, DimensionUnit::Inches);
   EXPECT_EQ(piece, "    100.0\tLbs\t     48.0\t     40.0\t     40.0\tIn.");
   EXPECT_EQ(piece.size(), density::kPieceTextLength);
-  density::Recomputed one = density::Recompute(Rndoff, {piece}, 'L');
+  density::Recomputed one = density::Recompute(Rndoff, {piece}, kPerCubicFoot, kEnglishUnits);
   EXPECT_EQ(one.rows, std::vector<std::string>{piece + "\t      2.3 "});
   struct Case {
     std::vector<std::string> pieces;
-    char unit;
+    DensityUnit unit;
     std::vector<std::string> densities;
     double total;
   };
-  const std::string kgs = density::DensityRow(Rndoff, 200, "Kgs", 120, 100, 150, "cm.");
+  const std::string kgs = row(200, WeightUnit::Kilograms, 120, 100, 150, DimensionUnit::Centimeters);
+  const std::string metres = row(1000, WeightUnit::Kilograms, 1, 1, 1, DimensionUnit::Meters);
+  EXPECT_EQ(metres.substr(44), "M. ");
   for (const Case& c : std::vector<Case>{
-           {{density::DensityRow(Rndoff, 10, "Lbs", 1, 1, 1, "Ft.")}, 'L', {"     10.0"}, 10.0},
-           {{density::DensityRow(Rndoff, 0, "Lbs", 1, 1, 1, "Ft.")}, 'L', {"      0.1"}, 0.1},  // the least density
-           {{density::DensityRow(Rndoff, 5, "Lbs", 0, 1, 1, "Ft.")}, 'L', {"      0.0"}, 0.1},  // no cube: 0
-           {{piece, kgs}, 'L', {"      2.3", "      6.9"}, 5.0},
-           {{piece, kgs}, 'K', {"     36.0", "    111.1"}, 80.2},
-           {{density::DensityRow(Rndoff, 1000, "Kgs", 1, 1, 1, "M. ")}, 'K', {"   1000.0"}, 1000.0},
+           {{row(10, WeightUnit::Pounds, 1, 1, 1, DimensionUnit::Feet)}, kPerCubicFoot, {"     10.0"}, 10.0},
+           {{row(0, WeightUnit::Pounds, 1, 1, 1, DimensionUnit::Feet)}, kPerCubicFoot, {"      0.1"}, 0.1},  // least
+           {{row(5, WeightUnit::Pounds, 0, 1, 1, DimensionUnit::Feet)}, kPerCubicFoot, {"      0.0"}, 0.1},  // no cube
+           {{piece, kgs}, kPerCubicFoot, {"      2.3", "      6.9"}, 5.0},
+           {{piece, kgs}, kPerCubicMeter, {"     36.0", "    111.1"}, 80.2},
+           {{metres}, kPerCubicMeter, {"   1000.0"}, 1000.0},
        }) {
-    const density::Recomputed r = density::Recompute(Rndoff, c.pieces, c.unit);
+    const density::Recomputed r = density::Recompute(Rndoff, c.pieces, c.unit, kEnglishUnits);
     ASSERT_EQ(r.rows.size(), c.densities.size());
     for (std::size_t i = 0; i < r.rows.size(); ++i)
       EXPECT_EQ(r.rows[i].substr(48), c.densities[i] + " ") << c.pieces[i];
     EXPECT_DOUBLE_EQ(r.total, c.total);
   }
   // Recomputing a recomputed row replaces its density.
-  EXPECT_EQ(density::Recompute(Rndoff, one.rows, 'K').rows[0].substr(48), "     36.0 ");
+  EXPECT_EQ(density::Recompute(Rndoff, one.rows, kPerCubicMeter, kEnglishUnits).rows[0].substr(48), "     36.0 ");
+}
+
+TEST(DensityList, RowsInSpanishUnitsReadBackAsTheEnglishOnes) {
+  // Each unit in its own words, read back by its place in its list.
+  for (DimensionUnit unit :
+       {DimensionUnit::Inches, DimensionUnit::Feet, DimensionUnit::Meters, DimensionUnit::Centimeters}) {
+    for (WeightUnit weight : {WeightUnit::Pounds, WeightUnit::Kilograms}) {
+      const std::string english = density::DensityRow(Rndoff, 120, weight, 3, 2, 1, unit, kEnglishUnits);
+      const std::string spanish = density::DensityRow(Rndoff, 120, weight, 3, 2, 1, unit, kSpanishUnits);
+      for (DensityUnit per : {kPerCubicFoot, kPerCubicMeter}) {
+        const density::Recomputed e = density::Recompute(Rndoff, {english}, per, kEnglishUnits);
+        const density::Recomputed s = density::Recompute(Rndoff, {spanish}, per, kSpanishUnits);
+        EXPECT_EQ(e.rows[0].substr(48), s.rows[0].substr(48)) << spanish;
+        EXPECT_EQ(e.total, s.total);
+      }
+    }
+  }
+  EXPECT_EQ(
+      density::DensityRow(Rndoff, 1, WeightUnit::Kilograms, 1, 1, 1, DimensionUnit::Meters, kSpanishUnits).substr(10),
+      " kg\t      1.0\t      1.0\t      1.0\tm  ");
 }
 
 TEST(DensityList, LimitsByDimensionAndUnit) {
+  // The warnings are language texts: 660-662 feet, 663-665 inches, 666-668
+  // meters, 669-671 centimeters, each length, height, width.
   struct Case {
     density::Dimension dimension;
-    char unit;
+    DimensionUnit unit;
     double value;
-    const char* warning;
+    std::int32_t warning;  // 0: none
   };
   for (const Case& c : std::vector<Case>{
-           {density::Dimension::Length, 'F', 49, "Length exceeds 48 feet."},
-           {density::Dimension::Length, 'F', 48, nullptr},
-           {density::Dimension::Length, 'M', 14.6, nullptr},
-           {density::Dimension::Length, 'M', 14.7, "Length exceeds 14.6 meters."},
-           {density::Dimension::Height, 'c', 243.8, nullptr},
-           {density::Dimension::Height, 'c', 243.9, "Height exceeds 243.8 centimeters."},
-           {density::Dimension::Width, 'I', 97, "Width exceeds 96 inches."},
-           {density::Dimension::Length, 'I', 577, "Length exceeds 576 inches."},
-           {density::Dimension::Width, 'M', 2.5, "Width exceeds 2.4 meters."},
+           {density::Dimension::Length, DimensionUnit::Feet, 49, 660},
+           {density::Dimension::Length, DimensionUnit::Feet, 48, 0},
+           {density::Dimension::Length, DimensionUnit::Meters, 14.6, 0},
+           {density::Dimension::Length, DimensionUnit::Meters, 14.7, 666},
+           {density::Dimension::Height, DimensionUnit::Centimeters, 243.8, 0},
+           {density::Dimension::Height, DimensionUnit::Centimeters, 243.9, 670},
+           {density::Dimension::Width, DimensionUnit::Inches, 97, 665},
+           {density::Dimension::Length, DimensionUnit::Inches, 577, 663},
+           {density::Dimension::Width, DimensionUnit::Meters, 2.5, 668},
+           {density::Dimension::Height, DimensionUnit::Feet, 8.1, 661},
        }) {
-    const std::optional<std::string> warning = density::LimitWarning(c.dimension, c.unit, c.value);
-    EXPECT_EQ(warning.value_or(""), c.warning ? c.warning : "") << c.value;
+    EXPECT_EQ(density::LimitWarning(c.dimension, c.unit, c.value).value_or(0), c.warning) << c.value;
   }
 }
 
+// The calculator with the sample set's texts: its units and warnings are
+// language texts.
 class CalculatorDialog : public ::testing::Test {
  protected:
+  static testing::QivDataSet& WithSampleTexts(testing::QivDataSet& data) {
+    data.useSampleTexts();
+    return data;
+  }
   testing::QivDataSet data;
   testing::ScreenDriver driver{true};
-  testing::TestSession test{data};
+  testing::TestSession test{WithSampleTexts(data)};
 };
 
 void Choose(WindowHandle dialog, int combo, int index) {

@@ -234,7 +234,7 @@ TEST(SmallDialogs, ViewerNoticeStatusPopupAndThePdfReadersMessages) {
   BillOfLadingDialog billOfLading(test.session, nullptr);
   EXPECT_EQ(billOfLading.doModal(), command_id::Ok);
 
-  StatusPopup popup(test.session, "Printing", nullptr);
+  StatusPopup popup(test.session, kPrintingText, nullptr);
   ASSERT_TRUE(popup.open());
   EXPECT_EQ(WindowText(popup.handle()), "Printing");
   EXPECT_TRUE(IsWindowVisible(popup.handle()));
@@ -249,7 +249,10 @@ TEST(SmallDialogs, ViewerNoticeStatusPopupAndThePdfReadersMessages) {
   test.opener.answer = {};
   EXPECT_TRUE(OpenPdfDocument(test.session, "/d/RULES.PDF", nullptr));
   EXPECT_EQ(driver.boxes(), (std::vector<ShownBox>{
-                                {"QIV", kNoPdfReaderText, message_box::IconExclamation},
+                                {"QIV",
+                                 "You must have Adobe Acrobat Reader 5.0 or newer installed in order to read this "
+                                 "information.",
+                                 message_box::IconExclamation},
                                 {"WARNING", "Adobe Acrobat failed to start. - 5 xdg-open", 0},
                             }));
   EXPECT_EQ(test.opener.requests.size(), 3u);

@@ -1,6 +1,7 @@
 // The display dialogs: the rates and alternation lines read from the rate
 // tables (inside them only), the tariff text in pieces, the rates dialog's
-// choices and its discount basis set back, the terminals of the lane.
+// choices and its discount basis set back, the terminals of the lane with
+// every label in the bold label font.
 #include "display/display_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -249,10 +250,18 @@ TEST_F(DisplayDialogs, TerminalsShowTheirFieldsAndHideWhatIsEmpty) {
   set(true, 6, "64101");
   set(true, 11, "PAT");
   std::map<int, std::string> shown;
+  std::vector<int> notBold;
   const std::string artifacts = QIV_ARTIFACT_DIR;
   driver.onWindow("Terminal Information", [&](WindowHandle dialog) {
     for (int control : {4817, 4818, 4819, 4820, 4810, 4811, 4813, 4855, 4857, 4858, 4848, 4892, 4853})
       shown[control] = testing::IsShown(dialog, control) ? DialogItemText(dialog, control) : "(hidden)";
+    // Each side's labels: point, terminal, address, the numbers, contact.
+    for (int label : {4825, 4823, 4824, 4807, 4808, 4809, 4821, 4813, 4826, 4886, 4887, 4888, 4889, 4890, 4891, 4892}) {
+      const WindowHandle item = DialogItem(dialog, label);
+      if (item == nullptr || reinterpret_cast<FontHandle>(SendMessage(item, msg::GetFont)) !=
+                                 test->session.screenFonts[ScreenFont::Labels])
+        notBold.push_back(label);
+    }
     EXPECT_TRUE(cairo::RenderWindowToPng(dialog, artifacts + "/terminal-information.png"));
     SendMessage(dialog, msg::Command, CommandParam(id::TerminalOk, 0));
   });
@@ -272,6 +281,7 @@ TEST_F(DisplayDialogs, TerminalsShowTheirFieldsAndHideWhatIsEmpty) {
                                                {4892, "Contact:"},
                                                {4853, "PAT"}};
   EXPECT_EQ(shown, expected);
+  EXPECT_TRUE(notBold.empty()) << ::testing::PrintToString(notBold);
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST_F(RatingDialogs, AccessorialsChoicesPairsChecksAndHelp) {
                             "Entry Required when Item is selected.", "C.O.D amount cannot exceed $80,000.00",
                             "Entry Required when Item is selected.", "C.O.D amount cannot exceed $80,000.00"}));
   ASSERT_EQ(test.help.requests.size(), 2u);
-  EXPECT_EQ(test.help.requests[0].context, accessorials_id::HelpContext);
+  EXPECT_EQ(test.help.requests[0].context, 26u);  // the page of the accessorials
 }
 
 TEST_F(RatingDialogs, AccessorialsOfAnEmptyTableShowNoRow) {

@@ -7,6 +7,7 @@
 #include "platform/ui/color.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window.h"
 #include "real_window_check.h"
@@ -77,6 +78,27 @@ bool Photograph(CheckingBackend& backend, WindowHandle window, const std::string
   if (shot->pixel(face.x, face.y) != GetSystemColor(SystemColor::ButtonFace))
     return Failed(name + ": the face is not grey");
   return true;
+}
+
+CheckingBackend::Step PhotographAndEnd(CheckingBackend& backend, const std::string& artifacts, const char* name,
+                                       int command) {
+  return [&backend, &artifacts, name, command](WindowHandle dialog) {
+    if (!Photograph(backend, dialog, artifacts, name, {4, 4})) return false;
+    PostMessage(dialog, msg::Command, CommandParam(command, 0));
+    return true;
+  };
+}
+
+void QueueEntries(CheckingBackend& backend, WindowHandle window, std::initializer_list<const char*> entries) {
+  for (const char* entry : entries) {
+    for (const char* c = entry; *c != '\0'; ++c) {
+      backend.queueKeyEvent(window, static_cast<VirtualKey>(*c), true);
+      backend.queueTextEvent(window, std::string(1, *c));
+      backend.queueKeyEvent(window, static_cast<VirtualKey>(*c), false);
+    }
+    backend.queueKeyEvent(window, key::Tab, true);
+    backend.queueKeyEvent(window, key::Tab, false);
+  }
 }
 
 }  // namespace qiv::real_window

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -69,5 +70,15 @@ bool Failed(const std::string& what);
 // face grey at the point that far from its client area's bottom right.
 bool Photograph(CheckingBackend& backend, platform::ui::WindowHandle window, const std::string& artifacts,
                 const std::string& name, platform::ui::Point faceFromCorner = {20, 60});
+
+// A step that photographs the dialog (its face grey 4 pixels from the
+// corner) and ends it with the command.
+CheckingBackend::Step PhotographAndEnd(CheckingBackend& backend, const std::string& artifacts, const char* name,
+                                       int command);
+
+// Queues the entries as the desktop's key events to the window, each
+// followed by Tab.
+void QueueEntries(CheckingBackend& backend, platform::ui::WindowHandle window,
+                  std::initializer_list<const char*> entries);
 
 }  // namespace qiv::real_window

@@ -59,15 +59,7 @@ int main(int argc, char** argv) {
     SendMessage(screen, msg::Command, CommandParam(qiv::screen_id::ProfileCombo, combo_box::SelectionChange),
                 HandleToParam(profiles));
     SetFocus(DialogItem(screen, qiv::screen_id::OriginField));
-    for (const char* entry : {"10001", "60601", "85", "1200", "125", "350"}) {
-      for (const char* c = entry; *c != '\0'; ++c) {
-        backend.queueKeyEvent(screen, static_cast<VirtualKey>(*c), true);
-        backend.queueTextEvent(screen, std::string(1, *c));
-        backend.queueKeyEvent(screen, static_cast<VirtualKey>(*c), false);
-      }
-      backend.queueKeyEvent(screen, key::Tab, true);
-      backend.queueKeyEvent(screen, key::Tab, false);
-    }
+    QueueEntries(backend, screen, {"10001", "60601", "85", "1200", "125", "350"});
     return Await(
         backend, [&] { return DialogItemText(screen, qiv::screen_id::TotalChargesValue) == "$748.81"; },
         "the total of the typed shipment");

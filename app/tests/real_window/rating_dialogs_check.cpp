@@ -47,16 +47,6 @@ void Choose(qiv::RatingContext& context, std::size_t i, float charge) {
   context.setFloat({entry::Entry(i).offset + entry::kComputedCharge.offset, 4}, charge);
 }
 
-// A step that photographs the dialog and ends it with the command.
-CheckingBackend::Step PhotographAndEnd(CheckingBackend& backend, const std::string& artifacts, const char* name,
-                                       int command) {
-  return [&backend, &artifacts, name, command](WindowHandle dialog) {
-    if (!Photograph(backend, dialog, artifacts, name, {4, 4})) return false;
-    PostMessage(dialog, msg::Command, CommandParam(command, 0));
-    return true;
-  };
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -65,6 +65,8 @@ ResultDisplay Display(RatingContext& context, bool discounts) {
   inputs.discountsInUse = discounts;
   inputs.round = [](float x, int n) { return platform::RoundMoney(x, n); };
   inputs.labelText = [](int label) { return "label " + std::to_string(label); };
+  inputs.floorLabel = "Floor";
+  inputs.singleShipmentFloorLabel = "Single Shipment Floor";
   return ComputeResultDisplay(context, inputs);
 }
 

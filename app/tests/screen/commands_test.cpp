@@ -3,6 +3,7 @@
 // highlighted menu item, the language switch with its tips, and About.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -124,6 +125,39 @@ TEST(HelpCommands, FieldHelpOpensItsContextInTheScreensLanguageAndContentsTheCon
   const std::string spanish = (data.data() / "QIVAYUDA.HLP").string();
   using Request = platform::desktop::RecordingHelp::Request;
   EXPECT_EQ(run.help.requests, (std::vector<Request>{{english, 50}, {spanish, 50}, {spanish, {}}, {spanish, {}}}));
+}
+
+TEST(HelpCommands, HelpNothingCanShowNamesWhatToInstallInTheScreensLanguage) {
+  // No program for HTML pages (no opener, or none it can start): the box
+  // says what to install; a page missing: the help cannot be shown.
+  using platform::desktop::DesktopOutcome;
+  QivDataSet data;
+  data.setMexicoOption(true);
+  data.setText(fields::kEnglishHelpFile, "QIVHELP.HLP");
+  data.setText(fields::kSpanishHelpFile, "QIVAYUDA.HLP");
+  QivRun run(data);
+  run.help.answer = {DesktopOutcome::NoProgram, 3, "xdg-open"};
+  run.driver.onScreen([](WindowHandle screen) {
+    SetFocus(DialogItem(screen, screen_id::OriginField));
+    InjectKeyPress(key::F1);
+  });
+  run.driver.onScreen([&](WindowHandle screen) {
+    Command(screen, command::Spanish);
+    SetFocus(DialogItem(screen, screen_id::OriginField));
+    InjectKeyPress(key::F1);
+  });
+  run.driver.onScreen([&](WindowHandle screen) {
+    run.help.answer = {DesktopOutcome::NotFound, ENOENT};
+    Command(screen, command::Contents);
+  });
+  run.driver.cancelScreen();
+  EXPECT_EQ(run.run(), 0);
+  using testing::ShownBox;
+  EXPECT_EQ(run.driver.boxes(),
+            (std::vector<ShownBox>{
+                {"Help", "Nothing can show the help: install xdg-utils and dillo.", message_box::IconExclamation},
+                {"Ayuda", "Instale xdg-utils y dillo.", message_box::IconExclamation},
+                {"Ayuda", "No se puede mostrar la ayuda.", message_box::IconExclamation}}));
 }
 
 TEST(StatusBar, TheHighlightedMenuItemsTextAndTheFocusedFieldsText) {

@@ -14,6 +14,7 @@
 #include "platform/desktop/programs.h"
 #include "platform/testing/process_table.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/input.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 #include "qiv_data_set.h"
@@ -115,6 +116,8 @@ TEST(StartedPrograms, CommandLinesAsComposedAndStartedWithoutAShell) {
 }
 
 TEST(StartedPrograms, WithoutItsProgramOrOptionACommandShowsItsNoticeAndStartsNothing) {
+  // The items are removed from the menu; the commands, and their keys
+  // Ctrl+B and Ctrl+S typed on the screen, show the notices.
   QivDataSet data;  // no bill-of-lading program, no price-sheet option
   QivRun run(data);
   std::vector<std::string> notices;
@@ -122,15 +125,23 @@ TEST(StartedPrograms, WithoutItsProgramOrOptionACommandShowsItsNoticeAndStartsNo
     notices.push_back(WindowText(shown));
     SendMessage(shown, msg::Command, CommandParam(command_id::Ok, 0));
   };
+  bool removed = false;
   run.driver.onScreen([&](WindowHandle screen) {
+    removed = !MenuItemExists(GetMenu(screen), command::BillOfLading, MenuLookup::ByCommand) &&
+              !MenuItemExists(GetMenu(screen), command::PriceSheet, MenuLookup::ByCommand);
     Command(screen, command::BillOfLading);
     Command(screen, command::PriceSheet);
   });
   run.driver.onWindow("Bill of Lading", closeNotice);
   run.driver.onWindow("PriceSheet", closeNotice);
+  run.driver.onScreen([](WindowHandle) { InjectKeyPress(static_cast<VirtualKey>('B'), modifier::Control); });
+  run.driver.onWindow("Bill of Lading", closeNotice);
+  run.driver.onScreen([](WindowHandle) { InjectKeyPress(static_cast<VirtualKey>('S'), modifier::Control); });
+  run.driver.onWindow("PriceSheet", closeNotice);
   run.driver.cancelScreen();
   EXPECT_EQ(run.run(), 0);
-  EXPECT_EQ(notices, (std::vector<std::string>{"Bill of Lading", "PriceSheet"}));
+  EXPECT_TRUE(removed);
+  EXPECT_EQ(notices, (std::vector<std::string>{"Bill of Lading", "PriceSheet", "Bill of Lading", "PriceSheet"}));
   EXPECT_TRUE(run.programs.requests.empty());
 }
 

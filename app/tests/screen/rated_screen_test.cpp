@@ -254,7 +254,7 @@ TEST(RouteEntry, AMissingBasePointFileIsNamedBeforeTheProgramEnds) {
     driver.cancelScreen();
     EXPECT_EQ(sample.run(driver), 2);
     ASSERT_EQ(driver.boxes().size(), 1u);
-    EXPECT_EQ(driver.boxes()[0].caption, "FATAL");
+    EXPECT_EQ(driver.boxes()[0].caption, "Fatal Error");
     EXPECT_NE(driver.boxes()[0].text.find(std::string(missing).substr(9)), std::string::npos) << driver.boxes()[0].text;
   }
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/paint.h"
 #include "platform/ui/recording_surface.h"
 #include "platform/ui/window.h"
@@ -200,7 +201,14 @@ TEST_F(SettingsDialogTest, SheetTabsViewsAndEntries) {
 }
 
 TEST_F(SettingsDialogTest, InSpanishEveryCaptionIsRelabelledAndFits) {
-  driver_.onScreen([](WindowHandle screen) { SendMessage(screen, msg::Command, CommandParam(command::Spanish, 0)); });
+  // Key 4731 labels "Copy settings from:" here; relabelling the rating
+  // screen, where 4731 is the list of profiles, leaves the profile chosen.
+  std::string profileBefore, profileAfter;
+  driver_.onScreen([&](WindowHandle screen) {
+    profileBefore = DialogItemText(screen, screen_id::ProfileCombo);
+    SendMessage(screen, msg::Command, CommandParam(command::Spanish, 0));
+    profileAfter = DialogItemText(screen, screen_id::ProfileCombo);
+  });
   run({[](WindowHandle settings) {
         EXPECT_EQ(DialogItemText(settings, id::AddSetting),
                   "Agregar configuraci\xF3n");  // Windows-1252, as the language file holds it
@@ -216,9 +224,51 @@ TEST_F(SettingsDialogTest, InSpanishEveryCaptionIsRelabelledAndFits) {
         Click(Page(settings, 1), id::CancelView);
         ASSERT_TRUE(ShowPage(settings, 2));
         Shoot(settings, "settings-spanish-fak");
+        Click(settings, id::AddSetting);
+        EXPECT_EQ(DialogItemText(settings, 4731), "Copiar configuraci\xF3n de:");
+        Shoot(settings, "settings-spanish-adding");
+        Click(settings, id::Cancel);
         Click(settings, id::Cancel);
       }},
       "Configuraciones");
+  EXPECT_FALSE(profileBefore.empty());
+  EXPECT_EQ(profileAfter, profileBefore);
+}
+
+TEST_F(SettingsDialogTest, F1OnTheTabsADiscountPercentageAndAStateListOpensTheirPages) {
+  // F1 typed where the focus is: a tab of the sheet, a percentage of the
+  // percentage view (one of the rows the page fills by weight break), and
+  // the edit inside the destination's list of states.
+  const auto f1 = [](WindowHandle window) {
+    SetFocus(window);
+    InjectKeyPress(key::F1);
+  };
+  // Each key is typed in a step of its own: it reaches the window that has
+  // the focus when the dialog waits again.
+  run({[&](WindowHandle settings) {
+         ASSERT_TRUE(ShowPage(settings, 1));
+         f1(Tabs(settings));
+       },
+       [&](WindowHandle settings) {
+         Click(Page(settings, 1), id::EditPercentages);
+         f1(DialogItem(Page(settings, 1), id::kFirstColumn[1]));
+       },
+       [&](WindowHandle settings) {
+         const WindowHandle discounts = Page(settings, 1);
+         Click(discounts, id::CancelView);
+         Click(discounts, id::EditRanges);
+         const WindowHandle states = DialogItem(discounts, id::DestinationStates);
+         EnableWindow(states, true);
+         const WindowHandle inside = RelatedWindow(states, Relation::FirstChild);
+         f1(inside != nullptr ? inside : states);
+       },
+       [](WindowHandle settings) {
+         Click(Page(settings, 1), id::CancelView);
+         Click(settings, id::Cancel);
+       }});
+  std::vector<std::optional<std::uint32_t>> contexts;
+  for (const auto& request : sample_.help.requests) contexts.push_back(request.context);
+  EXPECT_EQ(contexts, (std::vector<std::optional<std::uint32_t>>{22u, 78u, 79u}));
 }
 
 TEST_F(SettingsDialogTest, OptionFieldsAreCheckedAsTheyAreLeft) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/qiv_dialog.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
@@ -260,6 +261,29 @@ TEST(Startup, TheTariffListAndTheProfileListFollowTheEffectiveTableAndTheProfile
     EXPECT_EQ(run.run(), 0);
     EXPECT_EQ(run.driver.boxes(), c.boxes);
   }
+}
+
+TEST(Startup, TheBureauTariffsEntryFollowsTheLanguageAndStaysTheBureauChoice) {
+  QivDataSet data;
+  data.setMexicoOption(true);
+  data.standIn = "bureau 2\neffective TARIFFA1 20240101\n";
+  QivRun run(data);
+  std::vector<std::string> entries;
+  int chosen = -1;
+  run.driver.onScreen([&](WindowHandle screen) {
+    entries.push_back(testing::SelectedComboText(screen, screen_id::TariffList));
+    SendMessage(screen, msg::Command, CommandParam(command::Spanish, 0));
+    entries.push_back(testing::SelectedComboText(screen, screen_id::TariffList));
+    // Choosing the entry again in Spanish chooses the bureau tariffs.
+    QivDialog::SessionOf(screen)->context->setInt(fields::kBureauTariffChosen, 0);
+    SendMessage(screen, msg::Command, CommandParam(screen_id::TariffList, combo_box::CloseUp),
+                HandleToParam(DialogItem(screen, screen_id::TariffList)));
+    chosen = QivDialog::SessionOf(screen)->context->intAt(fields::kBureauTariffChosen);
+  });
+  run.driver.cancelScreen();
+  EXPECT_EQ(run.run(), 0);
+  EXPECT_EQ(entries, (std::vector<std::string>{"*Bureau Tariff(s)", "*Tarifas de bur\xF3"}));
+  EXPECT_EQ(chosen, 1);
 }
 
 TEST(Startup, FixedOriginPointsMakeTheOriginAListWhoseTypedCodeMustBeOneOfThem) {

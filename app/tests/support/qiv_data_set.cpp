@@ -62,6 +62,21 @@ std::vector<LanguageText> DefaultLanguageTexts() {
       {252, "No", "No"},
       {300, "The level file cannot be opened.", "No se puede abrir el archivo de niveles."},
       {537, "QIV Freight Rating", "QIV Tarifas de Carga"},
+      // Texts the code shows: the intrastate notices, pop-up captions, a
+      // terminal or a city not available, the PDF reader's boxes, the help's box.
+      {593, "Using Intrastate Rates", "Con tarifas intraestatales"},
+      {594, "Not Using Interstate Rates", "Sin tarifas interestatales"},
+      {597, "Printing", "Imprimiendo"},
+      {613, "*Bureau Tariff(s)", "*Tarifas de bur\xF3"},
+      {600, "Not Available", "No disponible"},
+      {604, "City not available", "Ciudad no disponible"},
+      {606, "The help cannot be shown.", "No se puede mostrar la ayuda."},
+      {607, "Nothing can show the help: install xdg-utils and dillo.", "Instale xdg-utils y dillo."},
+      {608, "Help", "Ayuda"},
+      {610, "You must have Adobe Acrobat Reader 5.0 or newer installed in order to read this information.",
+       "Necesita Adobe Acrobat Reader 5.0 o posterior."},
+      {611, "Adobe Acrobat failed to start.", "No se pudo iniciar Adobe Acrobat."},
+      {612, "WARNING", "ADVERTENCIA"},
       {4421, "Origin:", "Origen:"},
       {4422, "Destination:", "Destino:"},
       {32792, "Print Shipment", "Imprimir Env\xEDo"},
@@ -154,13 +169,21 @@ void QivDataSet::writeSettings() const {
   }
 }
 
-void QivDataSet::writeFiles() const {
+void QivDataSet::useSampleTexts() {
+  languageFile = platform::testing::ReadFileText(std::filesystem::path(QIV_DATA_DIR) / "QIV32.LNG");
+}
+
+void QivDataSet::writeLanguageFile() const {
   if (languageFile)
     write("QIV32.LNG", *languageFile);
   else if (texts)
     write("QIV32.LNG", LanguageFile(*texts));
   else
     remove("QIV32.LNG");
+}
+
+void QivDataSet::writeFiles() const {
+  writeLanguageFile();
   if (libraryNames)
     write("LIBNAME.FIL", *libraryNames + "\r\n");
   else

@@ -55,8 +55,13 @@ class QivDataSet {
   void setText(platform::FieldSpan field, std::string_view text);
   void setShort(platform::FieldSpan field, std::int16_t value);
   void setMexicoOption(bool on) { mexico_ = on; }
+  // The sample set's language file, every text of the program, in place of
+  // the tests' few texts.
+  void useSampleTexts();
   // Writes the images (called by the run).
   void writeSettings() const;
+  // Writes the language file: the file given, else the texts', else none.
+  void writeLanguageFile() const;
   // Writes every file a run reads: the language file, LIBNAME.FIL, the
   // stand-in's script and the settings images.
   void writeFiles() const;

@@ -7,7 +7,7 @@
 namespace qiv::testing {
 
 TestSession::TestSession(QivDataSet& data, Language language) : session(QivEnvironment{}) {
-  if (data.texts) data.write("QIV32.LNG", LanguageFile(*data.texts));
+  if (data.texts || data.languageFile) data.writeLanguageFile();
   data.write("STANDIN.TXT", data.standIn);
   data.writeSettings();
   session.environment.help = &help;

@@ -1,5 +1,7 @@
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 #include "platform/desktop/opener.h"
 #include "platform/kernel/path.h"
@@ -43,10 +45,18 @@ DesktopResult DesktopOpener::openAddress(std::string_view address) {
 }
 
 DesktopResult DesktopOpener::open(const std::string& target) {
+  // xdg-open and the program it starts, which may outlive us, get nothing
+  // of ours to read or write.
+  const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  const std::optional<int> quiet = nothing >= 0 ? std::optional<int>(nothing) : std::nullopt;
   ProcessStartResult started = StartProcess({.program = kOpenerProgram,
                                              .arguments = {target},
                                              .lookup = ProgramLookup::SearchPath,
-                                             .searchPath = options_.searchPath});
+                                             .searchPath = options_.searchPath,
+                                             .standardInput = quiet,
+                                             .standardOutput = quiet,
+                                             .standardError = quiet});
+  if (nothing >= 0) ::close(nothing);
   if (!started.ok()) {
     const DesktopOutcome outcome = started.error == ENOENT ? DesktopOutcome::NoProgram : DesktopOutcome::Failed;
     return {.outcome = outcome, .code = started.error, .program = kOpenerProgram};

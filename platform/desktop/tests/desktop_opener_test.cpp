@@ -43,6 +43,17 @@ TEST_F(DesktopOpenerTest, AWebAddressReachesTheOpenerAsOneArgument) {
   EXPECT_EQ(opener().openAddress(" \r\n"), (DesktopResult{.outcome = DesktopOutcome::Failed, .code = EINVAL}));
 }
 
+TEST_F(DesktopOpenerTest, TheOpenerAndWhatItStartsReadAndWriteNothingOfOurs) {
+  // The browser it starts may outlive the program: were it given our
+  // standard output, whatever waits for that output's end would wait for
+  // the browser too.
+  stubs_.add(kOpener,
+             "fds=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2); printf '%s\\n' \"$fds\" > \"$0.fds\"");
+  EXPECT_EQ(opener().openAddress("https://example.com/"), (DesktopResult{.program = kOpener}));
+  EXPECT_EQ(platform::testing::ReadFileText(stubs_.dir() / "bin" / (kOpener + ".fds")),
+            "/dev/null\n/dev/null\n/dev/null\n");
+}
+
 TEST_F(DesktopOpenerTest, TheOpenersAnswerBecomesTheResult) {
   using enum DesktopOutcome;
   const std::pair<const char*, DesktopResult> cases[] = {

@@ -1,6 +1,7 @@
 #include "platform/kernel/process.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <signal.h>
@@ -39,16 +40,16 @@ void CloseInheritedDescriptors(int keep) {
   ::_exit(127);
 }
 
-// The descriptors given in place of the standard input and output (-1:
-// the inherited one) put in place. An output given as descriptor 0 is
-// moved out of the way first, so that the input does not replace it.
-bool PlaceStandardDescriptors(int input, int output) {
-  if (output == STDIN_FILENO && input >= 0 && input != STDIN_FILENO) {
-    output = ::fcntl(output, F_DUPFD_CLOEXEC, 3);
-    if (output < 0) return false;
-  }
-  if (input >= 0 && input != STDIN_FILENO && ::dup2(input, STDIN_FILENO) < 0) return false;
-  if (output >= 0 && output != STDOUT_FILENO && ::dup2(output, STDOUT_FILENO) < 0) return false;
+// The descriptors given in place of the standard input, output and error
+// (-1: the inherited one) put in place. One given as a standard descriptor
+// is first copied above them, so that putting another in place does not
+// replace it.
+bool PlaceStandardDescriptors(std::array<int, 3> given) {
+  for (int& descriptor : given)
+    if (descriptor >= 0 && descriptor <= STDERR_FILENO && (descriptor = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 3)) < 0)
+      return false;
+  for (int standard = STDIN_FILENO; standard <= STDERR_FILENO; ++standard)
+    if (given[standard] >= 0 && ::dup2(given[standard], standard) < 0) return false;
   return true;
 }
 
@@ -57,7 +58,7 @@ bool PlaceStandardDescriptors(int input, int output) {
 // the program), the standard descriptors are put in place and the others
 // closed, the program runs; when exec refuses it, the reason goes back
 // through the report pipe.
-[[noreturn]] void RunProgram(const char* path, char* const argv[], int input, int output, int report) {
+[[noreturn]] void RunProgram(const char* path, char* const argv[], std::array<int, 3> standard, int report) {
   sigset_t none;
   ::sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -65,7 +66,7 @@ bool PlaceStandardDescriptors(int input, int output) {
   byDefault.sa_handler = SIG_DFL;
   for (int signal = 1; signal < NSIG; ++signal)
     if (signal != SIGKILL && signal != SIGSTOP) ::sigaction(signal, &byDefault, nullptr);
-  if (!PlaceStandardDescriptors(input, output)) ReportAndExit(report, errno);
+  if (!PlaceStandardDescriptors(standard)) ReportAndExit(report, errno);
   CloseInheritedDescriptors(report);
   ::execv(path, argv);
   ReportAndExit(report, errno);
@@ -173,7 +174,8 @@ ProcessStartResult StartProcess(const ProgramStart& start) {
   if (::pipe2(report, O_CLOEXEC) != 0) return {.error = errno};
   const pid_t pid = ::fork();
   if (pid == 0)
-    RunProgram(located.path.c_str(), argv.data(), start.standardInput.value_or(-1), start.standardOutput.value_or(-1),
+    RunProgram(located.path.c_str(), argv.data(),
+               {start.standardInput.value_or(-1), start.standardOutput.value_or(-1), start.standardError.value_or(-1)},
                report[1]);
   const int forkError = errno;
   ::close(report[1]);

@@ -5,6 +5,7 @@
 //                ended by a NUL, then "descriptors" and its open descriptors
 //   wait FIFO    reads the FIFO until its writer closes it
 //   copy -       copies its standard input to its standard output
+//   complain TEXT  writes TEXT to its standard error
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     char buffer[64];
     while (fifo >= 0 && ::read(fifo, buffer, sizeof buffer) > 0) {}
     return fifo >= 0 ? 0 : 103;
+  }
+  if (what == "complain") {
+    const std::string text = argv[2];
+    return ::write(STDERR_FILENO, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 107;
   }
   if (what == "copy") {
     char buffer[256];

@@ -166,6 +166,17 @@ TEST_F(Processes, TheStandardInputAndOutputMayBeGivenInPlaceOfTheInheritedOnes) 
   EXPECT_EQ(said.substr(said.rfind("descriptors")), "descriptors 0 1 2\n");
   ::close(ends[0]);
   ::close(output);
+
+  // The standard error too: what a started program says goes where the
+  // caller wants (away from a terminal or a pipe that waits for its end).
+  const fs::path complaints = dir_ / "complaints";
+  const int error = ::open(complaints.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(error, 0);
+  ProgramStart complain = Probe({"complain", "not here"});
+  complain.standardError = error;
+  EXPECT_EQ(StartProcess(complain).process.wait(), Exited(0));
+  EXPECT_EQ(platform::testing::ReadFileText(complaints), "not here");
+  ::close(error);
 }
 
 TEST_F(Processes, ProgramsAreFoundByPathOrOnTheSearchPathAsTheCallerSays) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit.h"
@@ -133,6 +135,13 @@ TEST(DialogTemplateRegistry, TemplatesAreFoundByIdAndAnIdIsTakenOnce) {
   EXPECT_TRUE(RegisterDialogTemplate(fresh));
   EXPECT_NE(FindDialogTemplate(31000), nullptr);
   EXPECT_EQ(FindDialogTemplate(31001), nullptr);
+  // Every registered id, in order, once.
+  const std::vector<int> ids = DialogTemplateIds();
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+  EXPECT_NE(std::find(ids.begin(), ids.end(), 100), ids.end());
+  EXPECT_NE(std::find(ids.begin(), ids.end(), 31000), ids.end());
+  for (int id : ids) EXPECT_NE(FindDialogTemplate(id), nullptr) << id;
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // position, check, gray, delete and relabel; the menu loop from the
 // keyboard and the mouse with its selection reported through the
 // message-filter hook; accelerators tried before dialog navigation, and
-// those of grayed or removed commands doing nothing.
+// those of grayed or removed commands doing nothing (the entry a key
+// matches still told).
 #include <gtest/gtest.h>
 
 #include <gmock/gmock.h>
@@ -57,7 +58,9 @@ class MenuDialog : public testing::RecordingDialog {
  public:
   explicit MenuDialog(int templateId) : RecordingDialog(templateId) {}
   AcceleratorHandle accelerators = nullptr;
+  std::vector<int> matched;  // what AcceleratorCommand answered, key-down by key-down
   bool preTranslateMessage(Message& message) override {
+    if (const std::optional<int> command = AcceleratorCommand(accelerators, message)) matched.push_back(*command);
     if (accelerators && TranslateAccelerator(handle(), accelerators, message)) return true;
     return RecordingDialog::preTranslateMessage(message);
   }
@@ -334,6 +337,11 @@ TEST_F(Accelerators, TheAcceleratorOfAGrayedOrRemovedCommandDoesNothing) {
   press('S', modifier::Control);
   EXPECT_TRUE(commands().empty());
   EXPECT_EQ(DialogItemText(dialog_.handle(), 501), "");  // the keys were taken all the same
+  // The entries the keys matched, for a window that answers them itself.
+  EXPECT_EQ(dialog_.matched, (std::vector<int>{kDensity, kPriceSheet}));
+  press('S', modifier::Control | modifier::Shift);
+  press('S');
+  EXPECT_EQ(dialog_.matched.size(), 2u);
   EnableMenuItem(bar_, kDensity, MenuLookup::ByCommand, MenuItemState::Enabled);
   press('G', modifier::Control);
   EXPECT_EQ(commands(), (std::vector<int>{kDensity}));

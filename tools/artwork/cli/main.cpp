@@ -3,8 +3,10 @@
 //   artwork splash <icon file> <out.bmp>           the start-up splash
 //   artwork icon <icon file> <out.ico>             an icon file of every size the text draws
 //   artwork sheet <out.png> <icon file>...         a contact sheet of icon texts
+//   artwork png <icon file> <side> <out.png>       the icon at that side, for a desktop's icon theme
 // Exit status 0 on success, 1 on an error, 2 on a usage error.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -19,7 +21,8 @@ namespace {
 
 int Usage() {
   std::cerr << "usage:\n  artwork banner <icon file> <out.bmp> [width]\n  artwork splash <icon file> <out.bmp>\n"
-               "  artwork icon <icon file> <out.ico>\n  artwork sheet <out.png> <icon file>...\n";
+               "  artwork icon <icon file> <out.ico>\n  artwork sheet <out.png> <icon file>...\n"
+               "  artwork png <icon file> <side> <out.png>\n";
   return 2;
 }
 
@@ -79,6 +82,14 @@ int main(int argc, char** argv) {
     if (!WriteBytes(args[2], artwork::EncodeIconFile(*icon)))
       return std::cerr << "artwork: cannot write " << args[2] << "\n", 1;
     return 0;
+  }
+  if (command == "png" && args.size() == 4) {
+    const auto icon = Icon(args[1]);
+    if (!icon) return 1;
+    const std::optional<platform::ui::Image> picture = artwork::IconAtSide(*icon, std::atoi(args[2].c_str()));
+    if (!picture)
+      return std::cerr << "artwork: " << args[1] << " has no image whose side divides " << args[2] << "\n", 1;
+    return artwork::WritePng(*picture, args[3]) ? 0 : (std::cerr << "artwork: cannot write " << args[3] << "\n", 1);
   }
   if (command == "sheet" && args.size() >= 3) {
     std::vector<artwork::SheetEntry> entries;

@@ -145,6 +145,18 @@ Image PaintSplash(const Image& truck) {
   return ImageOf(s);
 }
 
+std::optional<Image> IconAtSide(const std::vector<Image>& images, int side) {
+  if (side <= 0) return std::nullopt;
+  const Image* chosen = nullptr;
+  for (const Image& image : images) {
+    if (image.width > 0 && image.width == image.height && side % image.width == 0 &&
+        (chosen == nullptr || image.width > chosen->width))
+      chosen = &image;
+  }
+  if (chosen == nullptr) return std::nullopt;
+  return platform::ui::ScaledImage(*chosen, {side, side});
+}
+
 bool WritePng(const Image& image, const std::string& pngPath) {
   ImageSurface s(image.size());
   s.drawImage({0, 0}, image);

@@ -89,6 +89,27 @@ TEST_F(Pictures, BannerAndSplashHaveTheirSizesAndPlainEdges) {
   EXPECT_TRUE(WritePng(splash, std::string(QIV_ARTIFACT_DIR) + "/splash.png"));
 }
 
+TEST(IconAtSide, EnlargesTheLargestImageWhoseSideDividesItByWholePixels) {
+  const std::vector<Image> icon = {Pattern(16, 16, true), Pattern(32, 32, true)};
+  struct Case {
+    int side;
+    int from;  // the side of the image enlarged; 0: none
+  };
+  for (const Case c : {Case{16, 16}, {32, 32}, {48, 16}, {64, 32}, {128, 32}, {24, 0}, {0, 0}, {-32, 0}}) {
+    const std::optional<Image> picture = IconAtSide(icon, c.side);
+    ASSERT_EQ(picture.has_value(), c.from != 0) << c.side;
+    if (!picture) continue;
+    const Image& source = c.from == 16 ? icon[0] : icon[1];
+    const int scale = c.side / c.from;
+    ASSERT_EQ(picture->size(), (platform::ui::Size{c.side, c.side})) << c.side;
+    for (int y = 0; y < c.side; y += 5) {
+      for (int x = 0; x < c.side; x += 3)
+        ASSERT_EQ(picture->at(x, y), source.at(x / scale, y / scale)) << c.side << " at " << x << "," << y;
+    }
+  }
+  EXPECT_FALSE(IconAtSide({}, 32));
+}
+
 TEST_F(Pictures, ToolbarPicturesAreAllThereInTheClassicColours) {
   // The pictures the toolbar starts with and those it puts in at run time.
   const std::set<int> wanted = {3054, 3055, 3056, 3057, 3058, 3059, 3060, 3061, 3062, 3063, 3064, 3065, 3066, 3067,

@@ -276,6 +276,12 @@ bool RegisterDialogTemplate(DialogTemplate dialogTemplate) {
   return true;
 }
 
+std::vector<int> DialogTemplateIds() {
+  std::vector<int> ids;
+  for (const auto& entry : Registry()) ids.push_back(entry.first);
+  return ids;
+}
+
 const DialogTemplate* FindDialogTemplate(int id) {
   auto& registry = Registry();
   auto it = registry.find(id);

@@ -61,17 +61,22 @@ std::vector<Accelerator> AcceleratorEntries(AcceleratorHandle table) {
   return entries ? *entries : std::vector<Accelerator>{};
 }
 
-bool TranslateAccelerator(WindowHandle window, AcceleratorHandle table, const Message& message) {
-  if (message.message != msg::KeyDown && message.message != msg::SysKeyDown) return false;
+std::optional<int> AcceleratorCommand(AcceleratorHandle table, const Message& message) {
+  if (message.message != msg::KeyDown && message.message != msg::SysKeyDown) return std::nullopt;
   const std::vector<Accelerator>* entries = Find(table);
-  if (entries == nullptr || !IsWindow(window)) return false;
+  if (entries == nullptr) return std::nullopt;
   const unsigned held = ModifiersHeld();
-  for (const Accelerator& entry : *entries) {
-    if (entry.key != message.wParam || entry.modifiers != held) continue;
-    if (MenuAllows(window, entry.command)) SendMessage(window, msg::Command, CommandParam(entry.command, 1), 0);
-    return true;
-  }
-  return false;
+  for (const Accelerator& entry : *entries)
+    if (entry.key == message.wParam && entry.modifiers == held) return entry.command;
+  return std::nullopt;
+}
+
+bool TranslateAccelerator(WindowHandle window, AcceleratorHandle table, const Message& message) {
+  if (!IsWindow(window)) return false;
+  const std::optional<int> command = AcceleratorCommand(table, message);
+  if (!command) return false;
+  if (MenuAllows(window, *command)) SendMessage(window, msg::Command, CommandParam(*command, 1), 0);
+  return true;
 }
 
 }  // namespace platform::ui

@@ -32,7 +32,12 @@ struct SheetEntry {
 };
 bool WriteContactSheet(const std::vector<SheetEntry>& entries, int scale, const std::string& pngPath);
 
-// An image as a PNG file, to be looked at; false when it cannot be written.
+// The icon's picture side x side pixels big, for a desktop's icon theme:
+// the largest of its images whose side divides that side, enlarged by
+// whole pixels; nothing when none divides it.
+std::optional<platform::ui::Image> IconAtSide(const std::vector<platform::ui::Image>& images, int side);
+
+// An image as a PNG file; false when it cannot be written.
 bool WritePng(const platform::ui::Image& image, const std::string& pngPath);
 
 }  // namespace artwork

@@ -30,7 +30,9 @@ struct DesktopOpenerOptions {
 };
 
 // The opener of the desktop: xdg-open, started with the document's absolute
-// path or the address as its one argument, never through a shell. Blanks
+// path or the address as its one argument, never through a shell, with
+// /dev/null as its standard input, output and error (the browser it starts
+// may outlive the program). Blanks
 // and line ends around an address are dropped, and one written without a
 // scheme but beginning "www." is given "http://" (xdg-open would take it for
 // a file name).

@@ -38,10 +38,12 @@ struct ProgramStart {
   // The directories searched, separated by ':' as in PATH (an empty entry
   // is the current directory); nothing: the environment's PATH.
   std::optional<std::string> searchPath = std::nullopt;
-  // Descriptors of this process the child gets as its standard input and
-  // output (a pipe's ends, an open file); nothing: this process's own.
+  // Descriptors of this process the child gets as its standard input,
+  // output and error (a pipe's ends, an open file); nothing: this
+  // process's own.
   std::optional<int> standardInput = std::nullopt;
   std::optional<int> standardOutput = std::nullopt;
+  std::optional<int> standardError = std::nullopt;
 };
 
 // The runnable file a program stands for: a regular file that this process

@@ -9,6 +9,7 @@
 // accelerator never runs a command the menu does not offer.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/ui/keys.h"
@@ -27,6 +28,11 @@ AcceleratorHandle CreateAcceleratorTable(const std::vector<Accelerator>& entries
 bool DestroyAcceleratorTable(AcceleratorHandle table);
 // The entries, empty for an invalid table.
 std::vector<Accelerator> AcceleratorEntries(AcceleratorHandle table);
+
+// The command of the entry the message's key-down (or system key-down)
+// matches with the modifiers held, whether or not a menu offers it;
+// nothing for any other message or key.
+std::optional<int> AcceleratorCommand(AcceleratorHandle table, const Message& message);
 
 // True when the message is a key-down (or system key-down) of an entry: the
 // key has been taken (see above).
