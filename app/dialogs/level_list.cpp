@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <strings.h>
 
 #include "platform/kernel/path.h"
 #include "platform/kernel/replace_file.h"
+#include "platform/kernel/text.h"
 
 namespace qiv {
 namespace {
@@ -74,8 +74,8 @@ std::vector<std::string> DeleteLevelFiles(const std::string& dataDirectory, std:
     if (!entry.is_regular_file(error)) continue;
     const std::string file = entry.path().filename().string();
     if (file.size() <= name.size() || file[name.size()] != '.') continue;
-    if (::strncasecmp(file.c_str(), name.c_str(), name.size()) != 0) continue;
-    if (::strcasecmp(file.c_str(), std::string(levelFile).c_str()) == 0) continue;
+    if (!platform::StartsWithIgnoringCase(file, name)) continue;
+    if (platform::EqualsIgnoringCase(file, levelFile)) continue;
     if (std::filesystem::remove(entry.path(), error)) removed.push_back(file);
   }
   std::sort(removed.begin(), removed.end());

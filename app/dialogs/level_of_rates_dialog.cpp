@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <strings.h>
 
 #include "dialogs/dialog_ids.h"
 #include "dialogs/level_list.h"
@@ -11,6 +10,7 @@
 #include "language/help_requests.h"
 #include "language/show_message.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/dialog.h"
 
@@ -123,8 +123,7 @@ std::string FirstHelpFileIn(const std::string& directory) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(platform::NativePath(directory), error)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() > 4 && ::strcasecmp(name.c_str() + name.size() - 4, ".hlp") == 0)
-      found.push_back(entry.path().string());
+    if (name.size() > 4 && platform::EndsWithIgnoringCase(name, ".hlp")) found.push_back(entry.path().string());
   }
   std::sort(found.begin(), found.end());
   return found.empty() ? std::string() : found.front();

@@ -1,9 +1,8 @@
 #include "dialogs/qiv_dialog.h"
 
-#include <strings.h>
-
 #include "language/dialog_language.h"
 #include "language/help_requests.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/window.h"
 
@@ -48,8 +47,8 @@ void SetDialogFont(WindowHandle dialog, FontHandle font) {
   const WindowHandle first = RelatedWindow(dialog, Relation::FirstChild);
   for (WindowHandle child = first; child != nullptr;) {
     const std::string className = WindowClassName(child);
-    if (::strcasecmp(className.c_str(), "Edit") == 0 || ::strcasecmp(className.c_str(), "Static") == 0 ||
-        ::strcasecmp(className.c_str(), "Button") == 0)
+    if (platform::EqualsIgnoringCase(className, "Edit") || platform::EqualsIgnoringCase(className, "Static") ||
+        platform::EqualsIgnoringCase(className, "Button"))
       SendMessage(child, msg::SetFont, reinterpret_cast<WParam>(font), 1);
     child = RelatedWindow(child, Relation::Next);
     if (child == first) break;

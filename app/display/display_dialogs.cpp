@@ -8,6 +8,7 @@
 #include "display/display_ids.h"
 #include "platform/kernel/file.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
@@ -26,11 +27,6 @@ constexpr std::size_t kTariffPiece = 45;
 
 void FillDialogFontList(WindowHandle list, FontHandle font) {
   if (font != nullptr) SendMessage(list, msg::SetFont, reinterpret_cast<WParam>(font), 0);
-}
-
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 std::string DetailText(const std::string& text, const std::string& amount) {
@@ -150,7 +146,7 @@ void TerminalInfoDialog::fillSide(bool destination) {
   auto field = [&](std::size_t index) {
     const platform::FieldSpan span = td::kFields[index];
     std::string text(context.view().text({record + span.offset, span.width}));
-    return Trimmed(text.substr(0, text.find('\0')));
+    return std::string(platform::TrimTrailing(text.substr(0, text.find('\0'))));
   };
   // The origin's control ids, and the destination's beside them.
   auto control = [destination](int origin, int other) { return destination ? other : origin; };

@@ -6,6 +6,7 @@
 
 #include "dialogs/qiv_dialog.h"
 #include "fields/field_screen.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/controls/static_control.h"
@@ -216,7 +217,7 @@ std::optional<char> CCaptionEdit::typedAlphanumeric(const CharEvent& event) {
     Beep();
     return std::nullopt;
   }
-  return static_cast<char>(std::toupper(c));
+  return platform::UpperCaseLetter(static_cast<char>(c));
 }
 
 std::string CCaptionEdit::textWith(char character) const {

@@ -5,6 +5,7 @@
 #include "fields/field_screen.h"
 #include "fields/weight_edit.h"
 #include "language/show_message.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
 #include "shell/qiv_session.h"
@@ -17,12 +18,6 @@ namespace lines = ratekit::shipment_lines;
 namespace {
 constexpr std::int32_t kTooManyLines = 580;
 constexpr int kLines = static_cast<int>(lines::kLines);
-
-std::string Trimmed(std::string text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 }  // namespace
 
 const RuntimeClass CClassEdit::kRuntimeClass{"CClassEdit", &CDecimalEdit::kRuntimeClass,
@@ -76,8 +71,8 @@ bool CClassEdit::checkClass(const std::string& typed, int line) {
   if (constant) {
     const std::string code = context.textAt(fields::kConstantClass);
     if (bind.VerClass(context.data(), code.c_str(), line, fak) == 0) return false;
-    const std::string label = Trimmed(context.textAt(fields::kConstantClassLabel));
-    setText(label.empty() ? Trimmed(code) : label);
+    const std::string label = std::string(platform::Trim(context.textAt(fields::kConstantClassLabel)));
+    setText(label.empty() ? std::string(platform::Trim(code)) : label);
   } else if (bind.VerClass(context.data(), typed.c_str(), line, fak) == 0) {
     ShowMessage(session(), session().mainWindow, MessageType::Warning);
     return false;

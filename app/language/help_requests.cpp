@@ -1,5 +1,6 @@
 #include "language/help_requests.h"
 
+#include "platform/kernel/text.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 #include "shell/qiv_session.h"
@@ -16,17 +17,13 @@ bool Report(const QivSession& session, const platform::desktop::DesktopResult& r
   return false;
 }
 
-std::string Trimmed(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-  return text;
-}
-
 }  // namespace
 
 std::string CurrentHelpFile(const QivSession& session) {
   if (!session.context) return {};
   const FieldSpan field = session.language == Language::Spanish ? fields::kSpanishHelpFile : fields::kEnglishHelpFile;
-  const std::string name = Trimmed(session.context->textAt(field));
+  const std::string name =
+      std::string(platform::TrimTrailing(session.context->textAt(field), platform::trim::kBlanksAndNuls));
   return name.empty() ? std::string() : session.dataDirectory() + name;
 }
 

@@ -1,21 +1,14 @@
 #include "lookups/city_file.h"
 
-#include <cctype>
-
+#include "platform/kernel/text.h"
 #include "platform/ui/cursor.h"
 
 namespace qiv {
 
 int CompareCityKey(std::string_view key, const CityRecord& record) {
-  const std::string_view stored = record.field(city_record::kStateAndCity);
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    // A key longer than state and city compares as if the record ended there.
-    if (i >= stored.size()) return 1;
-    const int a = std::toupper(static_cast<unsigned char>(key[i]));
-    const int b = std::toupper(static_cast<unsigned char>(stored[i]));
-    if (a != b) return a < b ? -1 : 1;
-  }
-  return 0;
+  // The record's first key.size() characters (a key longer than state and
+  // city compares as if the record ended there).
+  return platform::CompareIgnoringCase(key, record.field(city_record::kStateAndCity).substr(0, key.size()));
 }
 
 void CityFile::open(const std::string& path) {

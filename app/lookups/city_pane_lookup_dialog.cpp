@@ -2,6 +2,7 @@
 
 #include "lookups/rowpane_library.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
@@ -115,7 +116,7 @@ void CityPaneLookupDialog::onOK() {
       if (country_ == Country::Mexico) code[5] = kMexicanCodeMark;
       // A ZIP fills five of the code's six places: the route field gets it
       // as a clerk types it, without the blank that pads it.
-      result_.code = std::string(platform::TrimTrailingBlanks(code));
+      result_.code = std::string(platform::TrimTrailing(code, platform::trim::kPadding));
       result_.city = std::string(record->city());
     }
   }

@@ -25,12 +25,6 @@ std::string Centred(std::string_view text, std::size_t columns) {
   return std::string(blanks, ' ') + std::string(text);
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string AmountText(std::string_view text, int width) {
   return platform::DecimalText(platform::LeadingDecimalValue(text), width, 2);
 }

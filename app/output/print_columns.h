@@ -22,8 +22,6 @@ void PlaceAt(std::string& line, std::size_t column, std::string_view text);
 void PlaceEndingAt(std::string& line, std::size_t lastColumn, std::string_view text);
 // The text after (columns - length) / 2 blanks; none for a longer text.
 std::string Centred(std::string_view text, std::size_t columns = kCentringColumns);
-// Without the blanks at either end.
-std::string_view TrimBlanks(std::string_view text);
 // "%<width>.2f" of the value of a text read as atof reads it.
 std::string AmountText(std::string_view text, int width);
 

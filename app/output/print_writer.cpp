@@ -11,6 +11,7 @@
 #include "platform/kernel/append_file.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/font.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/print_dialog.h"
@@ -293,8 +294,8 @@ void PrintWriter::printHeading() {
   const std::string title = session_.text(kTitleText, kTitleLimit);
   const std::size_t split = title.find(kTitleSplit);
   if (split != std::string::npos) {
-    printLine(Centred(TrimBlanks(std::string_view(title).substr(0, split))));
-    printLine(Centred(TrimBlanks(std::string_view(title).substr(split + kTitleSplit.size()))));
+    printLine(Centred(platform::Trim(std::string_view(title).substr(0, split))));
+    printLine(Centred(platform::Trim(std::string_view(title).substr(split + kTitleSplit.size()))));
   } else {
     selectFont(PrintFont::Bold);
     printLine(title);
@@ -307,7 +308,7 @@ void PrintWriter::printTariffLine(int type) {
   if (context.intAt(of::kMexicoFlag) != 0) {
     selectFont(PrintFont::Regular);
     const std::int32_t key = type == 2 ? kUsOnlyText : type == 3 ? kMexicoOnlyText : 0;
-    if (key != 0) printLine(Centred(TrimBlanks(session_.text(key))));
+    if (key != 0) printLine(Centred(platform::Trim(session_.text(key))));
     selectFont(PrintFont::Regular);
     return;
   }

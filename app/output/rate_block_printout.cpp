@@ -8,6 +8,7 @@
 #include "output/print_writer.h"
 #include "output/printout_lines.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "shell/qiv_session.h"
 
 namespace qiv {
@@ -38,7 +39,7 @@ void PrintRoute(PrintWriter& writer) {
            PaddedText(context.textAt(of::State(e)), 2, Align::Right, 2) + ")";
   };
   writer.selectFont(PrintFont::Large);
-  writer.printLine(Centred(TrimBlanks(session.text(kRouteText) + " " + end(0) + " -> " + end(1))));
+  writer.printLine(Centred(platform::Trim(session.text(kRouteText) + " " + end(0) + " -> " + end(1))));
 }
 
 void PrintDiscountLines(PrintWriter& writer) {
@@ -129,7 +130,8 @@ void PrintRates(PrintWriter& writer, int type) {
     const std::string code = context.textAt(ratekit::context::ClassCode(c));
     if (!code.empty() && code[0] == 'X') continue;
     writer.selectFont(PrintFont::Bold);
-    writer.printLine(classes == 1 && TrimBlanks(code) == "FAK" ? "FAK  " : PaddedText(code, 4, Align::Left, 3), false);
+    writer.printLine(classes == 1 && platform::Trim(code) == "FAK" ? "FAK  " : PaddedText(code, 4, Align::Left, 3),
+                     false);
     std::string rates;
     for (std::size_t b = 0; b < breaks; ++b) rates += RateText(context, table, c, b);
     writer.selectFont(PrintFont::Regular);

@@ -9,6 +9,7 @@
 #include "output/print_writer.h"
 #include "output/printout_lines.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "screen/screen_ids.h"
 #include "shell/qiv_session.h"
 
@@ -178,8 +179,8 @@ void PrintTotals(PrintWriter& writer, const ResultTables* tables) {
     writer.selectFont(PrintFont::Bold);
     std::string line = BlankLine();
     std::string rules = BlankLine();
-    const std::string_view label = TrimBlanks(FieldText(row.label));
-    std::string_view value = TrimBlanks(FieldText(row.value));
+    const std::string_view label = platform::Trim(FieldText(row.label));
+    std::string_view value = platform::Trim(FieldText(row.value));
     TotalsRule rule = row.rule;
     std::size_t valueEnd = kWeightEnd;
     switch (row.kind) {
@@ -199,8 +200,8 @@ void PrintTotals(PrintWriter& writer, const ResultTables* tables) {
         PlaceEndingAt(line, kWeightEnd, value);
         if (r + 1 < count) {
           const TotalsRow& second = tables->totalsRows[static_cast<std::size_t>(++r)];
-          value = TrimBlanks(FieldText(second.value));
-          PlaceEndingAt(line, kRateEnd, TrimBlanks(FieldText(second.label)));
+          value = platform::Trim(FieldText(second.value));
+          PlaceEndingAt(line, kRateEnd, platform::Trim(FieldText(second.label)));
           PlaceEndingAt(line, kChargeEnd, value);
           rule = second.rule;
           valueEnd = kChargeEnd;
@@ -228,7 +229,7 @@ void PrintClassLine(PrintWriter& writer, int i) {
   const RatingContext& context = *writer.session().context;
   const auto line = static_cast<std::size_t>(i);
   std::string text = BlankLine();
-  const std::string constant(TrimBlanks(context.textAt(of::kConstantClass)));
+  const std::string constant(platform::Trim(context.textAt(of::kConstantClass)));
   if (context.shortAt(of::kConstantClassInUse) != 0 && !constant.empty()) {
     PlaceAt(text, kClassColumn, constant);
   } else {
@@ -236,7 +237,7 @@ void PrintClassLine(PrintWriter& writer, int i) {
     PlaceAt(text, kClassColumn, platform::UntilNul(code.substr(0, code[2] != '\0' ? 3 : 2)));
   }
   if (context.charAt(lines::ClassFlag(line)) == '*') text[kMinimumSignColumn] = '*';
-  PlaceEndingAt(text, kWeightEnd, TrimBlanks(context.textAt(lines::WeightText(line))));
+  PlaceEndingAt(text, kWeightEnd, platform::Trim(context.textAt(lines::WeightText(line))));
   PlaceAt(text, kRateColumn, AmountText(context.textAt(lines::RateText(line)), 7));
   PlaceAt(text, kChargeColumn, AmountText(context.textAt(lines::ChargeText(line)), 9));
   writer.printLine(text);

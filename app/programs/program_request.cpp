@@ -1,20 +1,14 @@
 #include "programs/program_request.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/kernel/text.h"
 #include "shell/data_files.h"
 #include "shell/qiv_session.h"
 
 namespace qiv {
 
 namespace {
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words;
@@ -30,9 +24,9 @@ std::vector<std::string> Words(std::string_view line) {
 }  // namespace
 
 platform::desktop::ProgramRequest DataProgramRequest(const QivSession& session, std::string_view line, bool upperCase) {
-  const std::string text = upperCase ? UpperCase(std::string(line)) : std::string(line);
+  const std::string text = upperCase ? platform::UpperCase(line) : std::string(line);
   platform::desktop::ProgramRequest request;
-  request.commandLine = (upperCase ? UpperCase(session.dataDirectory()) : session.dataDirectory()) + text;
+  request.commandLine = (upperCase ? platform::UpperCase(session.dataDirectory()) : session.dataDirectory()) + text;
   std::vector<std::string> words = Words(text);
   if (words.empty()) return request;
   request.start.program = DataFileOnDisk(session, words.front());

@@ -5,6 +5,7 @@
 
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace qiv::accessorials {
 
@@ -12,15 +13,8 @@ namespace {
 
 namespace entry = ratekit::accessorial_entry;
 
-std::string TrimmedRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 std::string FixedText(const RatingContext& context, std::size_t at, platform::FieldSpan field) {
-  std::string text(field.width, '\0');
-  for (std::size_t i = 0; i < field.width; ++i) text[i] = context.view().charAt(at + field.offset + i);
-  return TrimmedRight(text.substr(0, text.find('\0')));
+  return std::string(platform::TrimTrailing(platform::UntilNul(context.view().text({at + field.offset, field.width}))));
 }
 
 }  // namespace

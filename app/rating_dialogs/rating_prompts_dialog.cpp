@@ -5,6 +5,7 @@
 #include "language/show_message.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/dialog.h"
@@ -40,15 +41,8 @@ constexpr int kCurrencyGap = 10;
 
 // The label of weight break n (1..9): the first characters of its .WGT record.
 std::string BreakLabel(const RatingContext& context, std::size_t n) {
-  std::string label;
-  const std::size_t at = ratekit::context::kRawWeightRecords.offset + kBreakRecordWidth * (n - 1);
-  for (std::size_t i = 0; i < kBreakLabelWidth; ++i) {
-    const char c = context.view().charAt(at + i);
-    if (c == '\0') break;
-    label += c;
-  }
-  label.erase(label.find_last_not_of(' ') + 1);
-  return label;
+  const std::string_view record = context.view().text(ratekit::context::RawWeightRecord(n - 1));
+  return std::string(platform::TrimTrailing(platform::UntilNul(record.substr(0, kBreakLabelWidth))));
 }
 
 std::string FourDecimals(float value) { return platform::DecimalText(value, kNumberLength, kNumberDecimals); }

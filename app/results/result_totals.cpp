@@ -5,6 +5,7 @@
 
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "results/accessorial_charges.h"
 #include "screen/screen_ids.h"
 
@@ -19,10 +20,6 @@ constexpr double kSmallestDeficit = 0.0049;
 
 double TextValue(const RatingContext& context, FieldSpan field) {
   return platform::LeadingDecimalValue(context.textAt(field));
-}
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : std::string(platform::TrimTrailingBlanks(text.substr(first)));
 }
 std::string Money(double value) { return platform::DecimalText(value, 0, 2); }
 std::string Dollars(double value) { return "$" + Money(value); }
@@ -118,11 +115,19 @@ ResultDisplay ComputeResultDisplay(RatingContext& context, const ResultInputs& i
     TotalsRow& r = t.totalsRows[static_cast<std::size_t>(t.totalsCount++)];
     r.kind = TotalsRowKind::DeficitLine;
     RightAligned(r.label, in.labelText(id::DeficitWeightLabel), 24);
-    RightAligned(r.value, Trimmed(context.textAt(totals::kDeficitCharge)), 8);
-    out.row(id::BilledWeightLabel, Trimmed(context.textAt(totals::kTotalWeight)), id::WeightValue,
-            TotalsRowKind::Plain);
+    RightAligned(r.value,
+                 std::string(platform::TrimTrailing(platform::TrimLeading(context.textAt(totals::kDeficitCharge)),
+                                                    platform::trim::kPadding)),
+                 8);
+    out.row(id::BilledWeightLabel,
+            std::string(platform::TrimTrailing(platform::TrimLeading(context.textAt(totals::kTotalWeight)),
+                                               platform::trim::kPadding)),
+            id::WeightValue, TotalsRowKind::Plain);
   } else {
-    out.row(id::TotalWeightLabel, Trimmed(context.textAt(totals::kTotalWeight)), id::WeightValue, TotalsRowKind::Plain);
+    out.row(id::TotalWeightLabel,
+            std::string(platform::TrimTrailing(platform::TrimLeading(context.textAt(totals::kTotalWeight)),
+                                               platform::trim::kPadding)),
+            id::WeightValue, TotalsRowKind::Plain);
   }
 
   // Minimum, then floor.

@@ -10,6 +10,7 @@
 #include "platform/kernel/byte_record.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/file.h"
+#include "platform/kernel/text.h"
 
 namespace qiv::base_points {
 namespace {
@@ -193,7 +194,7 @@ BasePoint ReadCanadianBasePoint(const platform::File& file, const std::vector<st
 }  // namespace
 
 std::string CanadianIndexCode(std::string_view code) {
-  const std::string_view trimmed = code.substr(0, code.find_last_not_of(' ') + 1);
+  const std::string_view trimmed = platform::TrimTrailing(code);
   if (trimmed.size() == 3 && (code.size() == 3 || code[3] == ' ')) return std::string(trimmed) + "0A";
   return std::string(code);
 }

@@ -4,12 +4,12 @@
 // shipment, the tariff combo's choice is applied, a fixed origin chosen is
 // checked, the menu state follows the route's validity.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "dialogs/list_items.h"
 #include "language/show_message.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/calendar_date.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/date_picker.h"
@@ -92,8 +92,7 @@ void RatingDialog::onScacKillFocus() {
   if (!session().context) return;
   RatingContext& context = *session().context;
   context.view().fill(fields::kTariffName, ' ');
-  std::string scac = DialogItemText(handle(), screen_id::Scac).substr(0, kScacLength);
-  for (char& c : scac) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string scac = platform::UpperCase(DialogItemText(handle(), screen_id::Scac).substr(0, kScacLength));
   for (std::size_t i = 0; i < scac.size(); ++i) context.view().setChar(fields::kTariffName.offset + i, scac[i]);
 }
 

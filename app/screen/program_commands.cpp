@@ -14,6 +14,7 @@
 #include "platform/kernel/file.h"
 #include "platform/kernel/path.h"
 #include "platform/kernel/replace_file.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
@@ -37,11 +38,6 @@ constexpr std::int32_t kNoAddressFile = 292;
 constexpr std::size_t kAddressLimit = 259;
 constexpr FieldSpan kNetChargeText{54716, 10};
 constexpr FieldSpan kOriginCode = ratekit::shipment_point::Of(0, ratekit::shipment_point::kCode);
-
-std::string TrimmedRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 }  // namespace
 
@@ -122,7 +118,7 @@ void RatingDialog::startPriceSheetProgram() {
   }
   const std::string line = context.textAt(fields::kPriceSheetProgram) + " " + session().tariffBaseName() + " " +
                            (HasPriceSheetSwitch(session().environment.commandLine) ? "Y" : "N") + " " +
-                           TrimmedRight(context.textAt(fields::kTariffName)) + " " +
+                           std::string(platform::TrimTrailing(context.textAt(fields::kTariffName))) + " " +
                            context.textAt(fields::kShipmentDate) + " " +
                            (session().language == Language::Spanish ? "S" : "E");
   // The program reads the settings the screen has now; a save that failed

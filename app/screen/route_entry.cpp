@@ -10,6 +10,7 @@
 #include "dialogs/list_items.h"
 #include "dialogs/mexican_city_list_dialog.h"
 #include "language/show_message.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/dialog.h"
@@ -52,12 +53,6 @@ bool IsNumeric(const std::string& text) {
 // too, has its own city list.
 bool IsUsZip(const std::string& text) { return IsNumeric(text) && !IsMexicanCode(text); }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 }  // namespace
 
 // ---- the checks of the route
@@ -67,7 +62,7 @@ bool RatingDialog::canadianShortCodeCheck(const std::string& code, WindowHandle 
   const RatingContext& context = *session().context;
   const std::int32_t count = context.intAt(ratekit::context::kZipRangeCount);
   const std::span<const std::uint8_t> table = session().slotBuffer(ratekit::context::kZipRangeTable);
-  const std::string trimmed = Trimmed(code);
+  const std::string trimmed = std::string(platform::Trim(code));
   const std::size_t n = std::min<std::size_t>(trimmed.size(), 5);
   const std::string_view key = std::string_view(trimmed).substr(0, n);
   for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(count, 0)) && (i + 1) * kZipRangeSize <= table.size();
@@ -508,8 +503,8 @@ WindowHandle RatingDialog::nextTabItem(WindowHandle field, bool backward) {
     if (IsWindowEnabled(classWindow)) return classWindow;
     RatingContext& context = *session().context;
     if (context.shortAt(fields::kConstantClassInUse) != 0) {
-      std::string constant = Trimmed(context.textAt(fields::kConstantClassLabel));
-      if (constant.empty()) constant = Trimmed(context.textAt(fields::kConstantClass));
+      std::string constant = std::string(platform::Trim(context.textAt(fields::kConstantClassLabel)));
+      if (constant.empty()) constant = std::string(platform::Trim(context.textAt(fields::kConstantClass)));
       classField_.setText(constant);
       if (IsWindowEnabled(weightWindow)) return weightWindow;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dialogs/list_items.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/calendar_date.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/date_picker.h"
@@ -72,7 +73,7 @@ void RatingDialog::applySelectedTariff() {
     } else {
       // "NAME     YYYY-MM-DD"
       std::string name = entry.substr(0, kNameLength);
-      name = name.substr(0, name.find_last_not_of(' ') + 1);
+      name = std::string(platform::TrimTrailing(name));
       const std::string year = entry.substr(kNameLength + 1, 4), month = entry.substr(kNameLength + 6, 2),
                         day = entry.substr(kNameLength + 9, 2);
       context.view().setText(fields::kTariffName, name);

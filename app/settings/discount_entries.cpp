@@ -6,6 +6,7 @@
 
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 
 namespace qiv::settings {
 namespace {
@@ -16,12 +17,6 @@ constexpr int kBreakTooLarge = 118, kEleventhTooLarge = 119;
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 std::pair<std::size_t, std::size_t> ValueRoom(int k) {
   if (k == 11) return {kEleventhAt, kEleventhRoom};
@@ -62,10 +57,10 @@ CheckedPercent CheckPercent(std::string_view typed, bool eleventh) {
 }
 
 bool CheckCanadianPrefix(std::string_view text) {
-  text = Trimmed(text);
+  text = platform::Trim(text);
   if (text.size() != 3 || !IsLetter(text[0]) || !IsDigit(text[1]) || !IsLetter(text[2])) return false;
-  const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  const char third = static_cast<char>(std::toupper(static_cast<unsigned char>(text[2])));
+  const char first = platform::UpperCaseLetter(text[0]);
+  const char third = platform::UpperCaseLetter(text[2]);
   return std::string_view("DFIOQUWZ").find(first) == std::string_view::npos &&
          std::string_view("DFIOQU").find(third) == std::string_view::npos;
 }
@@ -128,7 +123,7 @@ Placement PlaceEntry(std::span<const DiscountEntry> entries, const DiscountEntry
 }
 
 std::string TypedBound(const DiscountEntry& entry, int bound) {
-  const std::string text(Trimmed(BoundOf(entry, bound).substr(0, 5)));
+  const std::string text(platform::Trim(BoundOf(entry, bound).substr(0, 5)));
   return !text.empty() && IsLetter(text[0]) ? text.substr(0, 3) : text;
 }
 
@@ -137,7 +132,7 @@ std::string EntryLine(const DiscountEntry& entry) {
   for (int b = 0; b < 4; ++b) {
     std::string bound = BoundOf(entry, b).substr(0, 5);
     const bool blank = bound.find_first_not_of(' ') == std::string::npos;
-    if (!blank) bound = std::string(Trimmed(bound));
+    if (!blank) bound = std::string(platform::Trim(bound));
     if (!bound.empty() && IsLetter(bound[0]) && bound.size() > 3) bound = bound.substr(0, 3) + "  ";
     if (b > 0) line += '\t';
     line += bound;

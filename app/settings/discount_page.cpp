@@ -9,6 +9,7 @@
 #include "platform/kernel/digits.h"
 #include "platform/kernel/file.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit.h"
@@ -49,12 +50,6 @@ constexpr int kRows = 11;
 // Percentages: length 5 (the eleventh 6) with 2 decimals, typing one
 // character more.
 constexpr int kPercentLength = 5, kEleventhLength = 6, kPercentDecimals = 2;
-
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  return std::string(text);
-}
 
 bool BeginsWithLetter(const std::string& text) {
   return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) != 0;
@@ -110,7 +105,8 @@ void CProDiscountPage::attachFields() {
 bool CProDiscountPage::rowInUse(int row) const {
   if (row > 9) return true;
   const RatingContext& context = *session().context;
-  const std::string label = Trimmed(platform::UntilNul(context.view().text(BreakLabel(row))));
+  const std::string label = std::string(platform::TrimTrailing(
+      platform::TrimLeading(platform::UntilNul(context.view().text(BreakLabel(row)))), platform::trim::kBlanksAndNuls));
   if (label.empty()) return false;
   if (context.charAt(kBreakCountA) == '\0') return true;
   const auto digits = [&](FieldSpan f) {
@@ -129,9 +125,12 @@ void CProDiscountPage::fill() {
   for (int row = 1; row <= kRows; ++row) {
     std::string label;
     if (row <= 9) {
-      label = Trimmed(platform::UntilNul(context.view().text(BreakLabel(row))));
+      label = std::string(
+          platform::TrimTrailing(platform::TrimLeading(platform::UntilNul(context.view().text(BreakLabel(row)))),
+                                 platform::trim::kBlanksAndNuls));
     } else if (row == 10) {
-      label = Trimmed(platform::UntilNul(context.view().text(kTenthLabel)));
+      label = std::string(platform::TrimTrailing(
+          platform::TrimLeading(platform::UntilNul(context.view().text(kTenthLabel))), platform::trim::kBlanksAndNuls));
     } else {
       label = text(st::kEleventhRow);
     }
@@ -185,8 +184,14 @@ void CProDiscountPage::openPercentages() {
   for (int row = 1; row <= kRows; ++row) {
     const std::size_t r = static_cast<std::size_t>(row - 1);
     const bool eleventh = row == kRows;
-    setItemText(id::kFirstColumn[r], Trimmed(settings::ShownPercent(profile().floatAt(FloatAt(0, row)), eleventh)));
-    setItemText(id::kSecondColumn[r], Trimmed(settings::ShownPercent(profile().floatAt(FloatAt(1, row)), eleventh)));
+    setItemText(id::kFirstColumn[r],
+                std::string(platform::TrimTrailing(
+                    platform::TrimLeading(settings::ShownPercent(profile().floatAt(FloatAt(0, row)), eleventh)),
+                    platform::trim::kBlanksAndNuls)));
+    setItemText(id::kSecondColumn[r],
+                std::string(platform::TrimTrailing(
+                    platform::TrimLeading(settings::ShownPercent(profile().floatAt(FloatAt(1, row)), eleventh)),
+                    platform::trim::kBlanksAndNuls)));
   }
   SetFocus(item(id::kFirstColumn[0]));
 }
@@ -270,7 +275,8 @@ void CProDiscountPage::storeDiscountOptions() {
 void CProDiscountPage::onPercentLeft(int edit, bool eleventh) {
   const settings::CheckedPercent value = settings::CheckPercent(itemText(edit), eleventh);
   if (value.message != 0) warn(value.message);
-  setItemText(edit, Trimmed(value.shown));
+  setItemText(edit,
+              std::string(platform::TrimTrailing(platform::TrimLeading(value.shown), platform::trim::kBlanksAndNuls)));
 }
 
 void CProDiscountPage::onUseSwitch(int clicked, int other) {
@@ -345,7 +351,9 @@ void CProDiscountPage::onEntryChosen() {
   }
   for (int row = 1; row <= kRows; ++row)
     if (rowInUse(row))
-      setItemText(id::kFirstColumn[static_cast<std::size_t>(row - 1)], Trimmed(settings::ValueOf(entry, row)));
+      setItemText(id::kFirstColumn[static_cast<std::size_t>(row - 1)],
+                  std::string(platform::TrimTrailing(platform::TrimLeading(settings::ValueOf(entry, row)),
+                                                     platform::trim::kBlanksAndNuls)));
   enable(id::EntryList, false);
   enable(id::AddEntry, false);
   enable(id::DeleteEntry, true);
@@ -394,8 +402,8 @@ bool CProDiscountPage::buildSide(bool origin, std::string& from, std::string& to
     to = ComboLine(list, chosen).substr(0, 2);
     return true;
   }
-  from = Trimmed(itemText(fromId));
-  to = Trimmed(itemText(toId));
+  from = std::string(platform::TrimTrailing(platform::TrimLeading(itemText(fromId)), platform::trim::kBlanksAndNuls));
+  to = std::string(platform::TrimTrailing(platform::TrimLeading(itemText(toId)), platform::trim::kBlanksAndNuls));
   const char zipMode = session().context->charAt(fields::kZipMode);
   for (const auto& [bound, field] : {std::pair{&from, fromId}, std::pair{&to, toId}}) {
     if (!settings::CheckRangeBound(*bound, zipMode)) {
@@ -429,8 +437,8 @@ bool CProDiscountPage::buildSide(bool origin, std::string& from, std::string& to
     warn(origin ? st::kOriginNotLetters : st::kDestinationNotLetters);
     return false;
   }
-  for (char& c : from) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  for (char& c : to) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  from = platform::UpperCase(from);
+  to = platform::UpperCase(to);
   if (from.substr(0, 5) > to.substr(0, 5)) {
     if (!askSwap()) return false;
     std::swap(from, to);

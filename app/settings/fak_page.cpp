@@ -1,6 +1,7 @@
 #include "settings/fak_page.h"
 
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/dialog.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr std::size_t kSlotWidth = 4;
 // A class field: length 4 without decimals, typing up to 3 digits.
 constexpr int kClassLength = 4, kClassTextLimit = 3;
-
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  return std::string(text);
-}
 
 FieldSpan Slot(std::size_t k) { return {pr::kClassMap.offset + kSlotWidth * k, kSlotWidth}; }
 
@@ -42,7 +37,9 @@ void CProFAKPage::attachFields() {
 }
 
 std::string CProFAKPage::tariffClass(std::size_t k) const {
-  return Trimmed(platform::UntilNul(session().context->view().text(ratekit::context::ClassCode(k))));
+  return std::string(platform::TrimTrailing(
+      platform::TrimLeading(platform::UntilNul(session().context->view().text(ratekit::context::ClassCode(k)))),
+      platform::trim::kBlanksAndNuls));
 }
 
 void CProFAKPage::fill() {
@@ -50,12 +47,15 @@ void CProFAKPage::fill() {
   check(id::UseFakTiers, profile().integerAt<std::int32_t>(pr::kClassMapInUse.offset) != 0);
   for (std::size_t k = 0; k < id::kFakEdits.size(); ++k) {
     setItemText(id::kFakLabels[k], tariffClass(k));
-    setItemText(id::kFakEdits[k], Trimmed(platform::UntilNul(profile().text(Slot(k)))));
+    setItemText(id::kFakEdits[k],
+                std::string(platform::TrimTrailing(platform::TrimLeading(platform::UntilNul(profile().text(Slot(k)))),
+                                                   platform::trim::kBlanksAndNuls)));
   }
 }
 
 void CProFAKPage::onClassLeft(int edit) {
-  const std::string typed = Trimmed(itemText(edit));
+  const std::string typed =
+      std::string(platform::TrimTrailing(platform::TrimLeading(itemText(edit)), platform::trim::kBlanksAndNuls));
   RatingContext& context = *session().context;
   const auto verify = session().bindings.VerClass;
   if (verify != nullptr && verify(context.data(), typed.c_str(), 0, context.intAt(fields::kFakAllowed)) != 0) return;
@@ -72,7 +72,11 @@ void CProFAKPage::save() {
   p.fill(pr::kClassMap, '\0');
   p.setInteger<std::int32_t>(pr::kClassMapInUse.offset, checked(id::UseFakTiers) ? 1 : 0);
   for (std::size_t k = 0; k < id::kFakEdits.size(); ++k)
-    p.setText(Slot(k), Trimmed(itemText(id::kFakEdits[k])).substr(0, kSlotWidth - 1), '\0');
+    p.setText(Slot(k),
+              std::string(platform::TrimTrailing(platform::TrimLeading(itemText(id::kFakEdits[k])),
+                                                 platform::trim::kBlanksAndNuls))
+                  .substr(0, kSlotWidth - 1),
+              '\0');
 }
 
 }  // namespace qiv

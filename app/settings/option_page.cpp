@@ -2,6 +2,7 @@
 
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/dialog.h"
@@ -28,12 +29,6 @@ constexpr FieldSpan kInsurancePromptFixed{90965, 1};
 // Factors: length 6 with 2 decimals, typing up to 7 characters; the class
 // 3 digits.
 constexpr int kFactorLength = 6, kFactorDecimals = 2, kFactorTextLimit = 7, kClassLength = 3;
-
-std::string Trimmed(std::string text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string FieldText(const ProfileRecord& profile, FieldSpan field) {
   return std::string(platform::UntilNul(profile.text(field)));
@@ -182,7 +177,7 @@ void CProOptionPage::onFactorLeft(int factor) {
 }
 
 void CProOptionPage::onClassLeft() {
-  const std::string typed = Trimmed(itemText(id::ConstantClass));
+  const std::string typed = std::string(platform::Trim(itemText(id::ConstantClass)));
   if (typed.empty()) {
     check(id::UseConstantClass, false);
     showClassFields();
@@ -199,7 +194,7 @@ void CProOptionPage::onClassLeft() {
 }
 
 void CProOptionPage::onZipLeft(int zip, int switchId) {
-  const std::string typed = Trimmed(itemText(zip));
+  const std::string typed = std::string(platform::Trim(itemText(zip)));
   if (typed.empty()) {
     check(switchId, false);
     showZipFields();
@@ -223,12 +218,12 @@ void CProOptionPage::save() {
              static_cast<float>(platform::LeadingDecimalValue(itemText(id::LtlFactor))));
   p.setFloat(pr::kTlSurchargePercent.offset, static_cast<float>(platform::LeadingDecimalValue(itemText(id::TlFactor))));
   p.setInteger<std::int16_t>(pr::kConstantClassInUse.offset, checked(id::UseConstantClass) ? 1 : 0);
-  StoreText(p, pr::kConstantClass, Trimmed(itemText(id::ConstantClass)));
-  StoreText(p, pr::kSecondConstantClass, Trimmed(itemText(id::ClassDescription)));
+  StoreText(p, pr::kConstantClass, std::string(platform::Trim(itemText(id::ConstantClass))));
+  StoreText(p, pr::kSecondConstantClass, std::string(platform::Trim(itemText(id::ClassDescription))));
   p.setInteger<std::int16_t>(pr::kConstantOriginZipInUse.offset, checked(id::UseOriginZip) ? 1 : 0);
   p.setInteger<std::int16_t>(pr::kConstantDestinationZipInUse.offset, checked(id::UseDestinationZip) ? 1 : 0);
-  StoreText(p, pr::kConstantOriginZip, Trimmed(itemText(id::OriginZip)));
-  StoreText(p, pr::kConstantDestinationZip, Trimmed(itemText(id::DestinationZip)));
+  StoreText(p, pr::kConstantOriginZip, std::string(platform::Trim(itemText(id::OriginZip))));
+  StoreText(p, pr::kConstantDestinationZip, std::string(platform::Trim(itemText(id::DestinationZip))));
   p.setInteger<std::int16_t>(pr::kPromptSwitch1.offset, checked(id::IvaPrompt) ? 1 : 0);
   p.setInteger<std::int16_t>(pr::kPromptSwitch2.offset, checked(id::InsurancePrompt) ? 1 : 0);
 }

@@ -12,6 +12,7 @@
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
 #include "platform/kernel/replace_file.h"
+#include "platform/kernel/text.h"
 
 namespace qiv::settings {
 namespace {
@@ -110,14 +111,8 @@ bool PostalCodesRefused(const RatingContextView& context) {
 }  // namespace
 
 int CompareProfileNames(std::string_view a, std::string_view b) {
-  a = platform::UntilNul(a.substr(0, pr::kName.width));
-  b = platform::UntilNul(b.substr(0, pr::kName.width));
-  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-    const int x = std::tolower(static_cast<unsigned char>(a[i]));
-    const int y = std::tolower(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  return platform::CompareIgnoringCase(platform::UntilNul(a.substr(0, pr::kName.width)),
+                                       platform::UntilNul(b.substr(0, pr::kName.width)), platform::CaseFold::Lower);
 }
 
 std::vector<CodeRange> ProfileZipLines(const ProfileStore& store) {

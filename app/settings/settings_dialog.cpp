@@ -6,6 +6,7 @@
 #include "language/help_requests.h"
 #include "language/show_message.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/controls/property_sheet.h"
@@ -37,12 +38,6 @@ constexpr FieldSpan kFakPageFlag = ratekit::tariff_settings::kFakPage;
 constexpr Rect kSheetPlace{6, 24, 6, 24};  // dialog units
 constexpr std::string_view kDefaultProfile = "Default";
 constexpr StyleBits kSheetExStyle = 0x2000;
-
-std::string Trimmed(std::string text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 void SetCurrentName(RatingContext& context, std::string_view name) {
   context.view().setText(pr::Current(pr::kName), name.substr(0, pr::kName.width - 1), '\0');
@@ -221,7 +216,7 @@ void SettingsDialog::leaveAddingMode() {
 
 bool SettingsDialog::saveNewProfile() {
   RatingContext& context = *session().context;
-  const std::string name = Trimmed(DialogItemText(handle(), id::NewName));
+  const std::string name = std::string(platform::Trim(DialogItemText(handle(), id::NewName)));
   // A name that cannot name the profile's range file is refused like an empty one.
   if (name.empty() || !platform::IsPlainFileName(name)) {
     context.setLastErrorCode(st::kEmptyNewName);

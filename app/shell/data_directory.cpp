@@ -1,8 +1,7 @@
 #include "shell/data_directory.h"
 
-#include <strings.h>
-
 #include "platform/kernel/path.h"
+#include "platform/kernel/text.h"
 
 namespace qiv {
 
@@ -12,7 +11,7 @@ std::optional<std::string> DataDirectoryOf(std::string_view programPath) {
   static constexpr std::string_view kData = "ZQDATA";
   for (std::size_t at = 0; at + 1 + kRelease.size() <= path.size(); ++at) {
     if (!platform::IsPathSeparator(path[at])) continue;
-    if (::strncasecmp(path.data() + at + 1, kRelease.data(), kRelease.size()) != 0) continue;
+    if (!platform::StartsWithIgnoringCase(std::string_view(path).substr(at + 1), kRelease)) continue;
     path.replace(at + 1, kRelease.size(), kData);
   }
   std::string directory = platform::DriveAndDirectory(path);

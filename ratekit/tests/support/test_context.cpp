@@ -9,6 +9,7 @@
 #include "dataset/data_set.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "platform/kernel/text.h"
 #include "platform/testing/temp_directory.h"
 #include "ratekit/ratekit32.h"
 #include "sample_shipment.h"

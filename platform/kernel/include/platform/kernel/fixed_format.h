@@ -11,8 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/kernel/text.h"
-
 namespace platform {
 
 // Writes value in decimal, zero-padded on the left to exactly field.size()
@@ -104,9 +102,5 @@ class FieldScanner {
 // a field: leading blanks skipped, an optional sign, digits up to the first
 // non-digit. No digits gives 0; the magnitude is held at 2147483647.
 std::int32_t FieldToInteger(std::string_view field);
-
-// Until the program uses text.h itself: trailing blanks, tabs and NULs
-// removed.
-inline std::string_view TrimTrailingBlanks(std::string_view text) { return TrimTrailing(text, trim::kPadding); }
 
 }  // namespace platform
