@@ -30,25 +30,13 @@ constexpr std::array kShipments{"ny_to_chicago",       "toronto_to_dallas",    "
 constexpr std::array kLevels{"SAMPLE01", "SAMPLE02"};
 
 constexpr std::array kOverlaid{
-    context::kShipmentLines,
-    context::kOriginPoint,
-    context::kDestinationPoint,
-    context::kBreakDiscounts,
-    context::kRatingDefaultsImage,
-    context::kTariffSettingsImage,
-    FieldSpan{12566, 8},  // Canada and Mexico flags
-    context::kIntrastateQuestionInUse,
-    context::kIntrastate,
-    context::kMethodFlagLetter,
-    context::kEngineMessagesOff,
-    context::kTariffName,
-    context::kShipmentDate,
-    context::kClassCodes,
-    context::kBreakCount,
-    context::kEffectiveTableCopy,
-    context::kCurrentEffectiveEntry,
-    context::kEffectiveEntriesKept,
-    context::kCurrentProfile,
+    context::kShipmentLines,        context::kOriginPoint,         context::kDestinationPoint,
+    context::kBreakDiscounts,       context::kRatingDefaultsImage, context::kTariffSettingsImage,
+    context::kCanadaFlag,           context::kMexicoFlag,          context::kIntrastateQuestionInUse,
+    context::kIntrastate,           context::kMethodFlagLetter,    context::kEngineMessagesOff,
+    context::kTariffName,           context::kShipmentDate,        context::kClassCodes,
+    context::kBreakCount,           context::kEffectiveTableCopy,  context::kCurrentEffectiveEntry,
+    context::kEffectiveEntriesKept, context::kCurrentProfile,
 };
 
 struct Connection {

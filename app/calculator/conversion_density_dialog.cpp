@@ -15,6 +15,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
@@ -38,7 +39,7 @@ constexpr std::size_t kToUnitTextLimit = 20;
 // The controls under which the list's columns after the weight start: the
 // weight unit, length, width, height, dimension unit and density.
 constexpr int kColumnControls[] = {id::WeightUnit, id::Length, id::Width, id::Height, id::DimensionUnit, id::Add};
-constexpr std::int32_t kWarningCaptionText = 100;
+using ratekit::message::kWarningCaption;
 
 std::string ComboText(WindowHandle dialog, int combo) { return DialogItemText(dialog, combo); }
 
@@ -252,7 +253,7 @@ bool ConversionDensityDialog::withinLimit(int field, density::DimensionUnit unit
   // The box takes the focus from the field: leaving it then checks nothing,
   // or the same warning would be shown again under the first.
   warningShown_ = true;
-  MessageBox(handle(), text(*warning), text(kWarningCaptionText), message_box::Ok | message_box::IconWarning);
+  MessageBox(handle(), text(*warning), text(kWarningCaption), message_box::Ok | message_box::IconWarning);
   warningShown_ = false;
   SetDialogItemText(handle(), field, "");
   SetDialogFocus(item(field));

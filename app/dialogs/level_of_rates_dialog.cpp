@@ -13,16 +13,17 @@
 #include "platform/kernel/text.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/dialog.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
 using namespace platform::ui;
 
 namespace {
-constexpr std::int32_t kLevelFileNotWritten = 305;
-constexpr std::int32_t kNoHelpFile = 149;
-constexpr std::int32_t kDeleteQuestion = 216;
-constexpr std::int32_t kQuestionCaption = 152;
+using ratekit::message::kDeleteLevelQuestion;
+using ratekit::message::kLevelFileNotWritten;
+using ratekit::message::kNoHelpFile;
+using ratekit::message::kQuestionCaption;
 }  // namespace
 
 LevelOfRatesDialog::LevelOfRatesDialog(QivSession& session) : QivDialog(session, dialog_id::LevelOfRates, nullptr) {
@@ -90,8 +91,8 @@ void LevelOfRatesDialog::deleteLevel() {
   }
   const std::string line = ListLine(list, selected);
   const std::string name = LevelNameOfLine(line);
-  QuestionDialog question(session(), handle(), text(kDeleteQuestion) + " " + name + "?", text(kQuestionCaption),
-                          kDeleteQuestion);
+  QuestionDialog question(session(), handle(), text(kDeleteLevelQuestion) + " " + name + "?", text(kQuestionCaption),
+                          kDeleteLevelQuestion);
   if (question.doModal() == command_id::Cancel) return;
   DeleteListLine(list, selected);
   setLevelCount(ListCount(list));

@@ -6,6 +6,7 @@
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
@@ -41,9 +42,9 @@ bool MexicanCityListDialog::onInitDialog() {
   if (cities.empty()) {
     if (mode_ == Mode::MexicanPoint) {
       noCityFound_ = true;
-      result_ = text(15, kResultLimit);
+      result_ = text(ratekit::message::kNoCityText, kResultLimit);
     } else {
-      result_ = text(kCityNotAvailableText, kResultLimit);
+      result_ = text(ratekit::message::kCityNotAvailableText, kResultLimit);
     }
     endDialog(command_id::Ok);
     return true;

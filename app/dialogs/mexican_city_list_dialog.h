@@ -19,7 +19,6 @@ class MexicanCityListDialog : public QivDialog {
   enum class Mode { MexicanPoint = 0, UsZip = 1 };
   static constexpr std::size_t kResultLimit = 29;
   static constexpr std::size_t kCodeLimit = 9;
-  static constexpr std::int32_t kCityNotAvailableText = 604;
 
   MexicanCityListDialog(QivSession& session, platform::ui::WindowHandle parent, std::string code,
                         platform::ui::Point screenPosition, Mode mode);

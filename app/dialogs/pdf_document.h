@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ui/types.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
@@ -15,12 +16,12 @@ struct QivSession;
 
 // "You must have Adobe Acrobat Reader 5.0 or newer installed in order to
 // read this information.", in a box captioned with the program's name.
-inline constexpr std::int32_t kNoPdfReaderText = 610;
+using ratekit::message::kNoPdfReaderText;
 inline constexpr const char* kNoPdfReaderCaption = "QIV";
 // "Adobe Acrobat failed to start.", followed by " - ", the code and the
 // program, in a box captioned "WARNING".
-inline constexpr std::int32_t kPdfReaderFailedText = 611;
-inline constexpr std::int32_t kPdfReaderFailedCaption = 612;
+using ratekit::message::kPdfReaderFailedCaption;
+using ratekit::message::kPdfReaderFailedText;
 
 // True when the document was handed to the reader.
 bool OpenPdfDocument(const QivSession& session, std::string_view path, platform::ui::WindowHandle owner);

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_ids.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/dialog.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
@@ -21,12 +22,12 @@ QuestionDialog::QuestionDialog(QivSession& session, WindowHandle parent, std::st
 bool QuestionDialog::onInitDialog() {
   Dialog::onInitDialog();
   setDialogFont();
-  if (caption_.empty()) caption_ = text(152, kCaptionLimit);
+  if (caption_.empty()) caption_ = text(ratekit::message::kQuestionCaption, kCaptionLimit);
   setText(caption_);
   if (text_.empty()) text_ = text(number_, kTextLimit);
   SetDialogItemText(handle(), control_id::QuestionText, text_);
-  SetDialogItemText(handle(), control_id::QuestionNo, text(252, kButtonLimit));
-  SetDialogItemText(handle(), control_id::QuestionYes, text(251, kButtonLimit));
+  SetDialogItemText(handle(), control_id::QuestionNo, text(ratekit::message::kNoButton, kButtonLimit));
+  SetDialogItemText(handle(), control_id::QuestionYes, text(ratekit::message::kYesButton, kButtonLimit));
   SetDialogFocus(item(control_id::QuestionYes));
   return false;
 }

@@ -7,13 +7,14 @@
 #include <cstdint>
 
 #include "dialogs/qiv_dialog.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
 // The captions: "Printing", "Printing to File", "Exporting".
-inline constexpr std::int32_t kPrintingText = 597;
-inline constexpr std::int32_t kPrintingToFileText = 598;
-inline constexpr std::int32_t kExportingText = 599;
+using ratekit::message::kExportingText;
+using ratekit::message::kPrintingText;
+using ratekit::message::kPrintingToFileText;
 
 class StatusPopup : public QivDialog {
  public:

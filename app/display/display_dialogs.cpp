@@ -13,6 +13,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
@@ -22,7 +23,7 @@ namespace id = display_id;
 namespace {
 
 constexpr std::int32_t kTotalText = 4570;
-constexpr std::int32_t kNotAvailableText = 600;  // a terminal the service guide does not name
+using ratekit::message::kNotAvailableText;
 constexpr std::size_t kTariffPiece = 45;
 
 void FillDialogFontList(WindowHandle list, FontHandle font) {

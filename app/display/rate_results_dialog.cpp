@@ -18,6 +18,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
@@ -27,14 +28,13 @@ namespace rc = ratekit::context;
 
 namespace {
 
-constexpr std::int32_t kDiscountsText = 258;
-constexpr std::int32_t kOnlyCombinedWithDiscounts = 255;
-constexpr std::int32_t kMcFloorText = 603;  // "* MC Floor", under a charge list whose floor was raised
+using ratekit::message::kDiscountsText;
+using ratekit::message::kMcFloorText;
+using ratekit::message::kOnlyCombinedWithDiscounts;
 // Which tables the installation offers on a Mexican lane.
-constexpr platform::FieldSpan kCombinedOffered{90967, 1};
-constexpr platform::FieldSpan kUsOnlyOffered{90969, 1};
-constexpr platform::FieldSpan kMexicoOnlyOffered{90971, 1};
-static_assert(kCombinedOffered.offset == ratekit::mexico_settings::kShipmentDetailFlag.offset + 6);
+constexpr platform::FieldSpan kCombinedOffered = ratekit::mexico_settings::kCombinedRatesOffered;
+constexpr platform::FieldSpan kUsOnlyOffered = ratekit::mexico_settings::kUsOnlyRatesOffered;
+constexpr platform::FieldSpan kMexicoOnlyOffered = ratekit::mexico_settings::kMexicoOnlyRatesOffered;
 // The rates list's tab stops, in quarters of the list font's average
 // character width: a column of 7.5 characters for each "%7.2f".
 constexpr int kRateTabStops[] = {20, 50, 80, 110, 140, 170, 200, 230, 260};

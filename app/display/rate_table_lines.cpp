@@ -12,7 +12,6 @@ using platform::FieldSpan;
 namespace {
 
 constexpr std::size_t kMaximumEntries = 20;
-constexpr std::size_t kBreakLabelWidth = 11;
 
 int Bounded(std::int32_t count) { return std::clamp<std::int32_t>(count, 0, kMaximumEntries); }
 
@@ -25,7 +24,7 @@ std::string Format(const char* format, double value) {
 }  // namespace
 
 FieldSpan RateTableOf(const RatingContext& context, RateTableChoice choice) {
-  const FieldSpan us{rc::kUsRateTable.offset + 16, rc::kUsRateTable.width - 16};
+  const FieldSpan us = rc::kUsClassRates;
   if (context.intAt(rc::kMexicoFlag) == 0 || choice == RateTableChoice::UsOnly) return us;
   return choice == RateTableChoice::MexicoOnly ? rc::kMexicoRateTable : rc::kCombinedRateTable;
 }
@@ -36,7 +35,7 @@ int BreakCount(const RatingContext& context) { return Bounded(context.intAt(rc::
 std::vector<std::string> BreakLabels(const RatingContext& context) {
   std::vector<std::string> labels;
   for (int b = 0; b < BreakCount(context); ++b)
-    labels.push_back(context.textAt({rc::kBreakLabels.offset + kBreakLabelWidth * b, kBreakLabelWidth}));
+    labels.push_back(context.textAt(rc::BreakLabel(static_cast<std::size_t>(b))));
   return labels;
 }
 
@@ -54,8 +53,7 @@ std::optional<std::int64_t> AlternationWeight(const RatingContext& context, Fiel
   const std::optional<std::int32_t> next = RateCell(context, table, classIndex, breakIndex + 1);
   if (!rate || !next) return std::nullopt;
   if (*rate <= 0) return 0;
-  const std::int64_t lower =
-      context.intAt({rc::kBreakLowerBounds.offset + 4 * static_cast<std::size_t>(breakIndex + 1), 4});
+  const std::int64_t lower = context.intAt(rc::BreakLowerBound(static_cast<std::size_t>(breakIndex + 1)));
   return lower * *next / *rate;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/kernel/text.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "shell/qiv_session.h"
 
 namespace qiv {
@@ -16,7 +17,7 @@ using namespace platform::ui;
 namespace lines = ratekit::shipment_lines;
 
 namespace {
-constexpr std::int32_t kTooManyLines = 580;
+using ratekit::message::kTooManyLines;
 constexpr int kLines = static_cast<int>(lines::kLines);
 }  // namespace
 

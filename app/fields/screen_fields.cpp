@@ -4,13 +4,14 @@
 #include "language/show_message.h"
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
+#include "ratekit/message_numbers.h"
 #include "shell/qiv_session.h"
 
 namespace qiv {
 
 namespace {
 
-constexpr std::int32_t kDiscountTooLarge = 118;
+using ratekit::message::kDiscountTooLarge;
 constexpr double kDiscountLimit = 99.99;
 constexpr FieldSpan kTypedDiscountText = ratekit::context::kTypedDiscountText;
 constexpr FieldSpan kTypedMcDiscountText = ratekit::context::kTypedMcDiscountText;

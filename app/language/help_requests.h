@@ -11,6 +11,7 @@
 
 #include "platform/ui/messages.h"
 #include "platform/ui/types.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
@@ -18,9 +19,9 @@ struct QivSession;
 
 // The language texts of the help's box: its caption, the help not shown,
 // and no program installed that can show it (with what to install).
-inline constexpr std::int32_t kHelpCaptionText = 608;
-inline constexpr std::int32_t kHelpNotShownText = 606;
-inline constexpr std::int32_t kNoHelpViewerText = 607;
+using ratekit::message::kHelpCaptionText;
+using ratekit::message::kHelpNotShownText;
+using ratekit::message::kNoHelpViewerText;
 
 // The current language's help file: the data directory and the file name
 // the settings give (empty when they give none).

@@ -3,6 +3,7 @@
 #include "dialogs/question_dialog.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
+#include "ratekit/message_numbers.h"
 #include "shell/qiv_session.h"
 
 namespace qiv {
@@ -16,12 +17,12 @@ int ShowMessage(QivSession& session, WindowHandle ownerDialog, int type, WindowH
   const RatekitBindings& bindings = session.bindings;
   switch (static_cast<MessageType>(type)) {
     case MessageType::Warning: {
-      const std::string caption = session.text(100, kMessageCaptionLimit);
+      const std::string caption = session.text(ratekit::message::kWarningCaption, kMessageCaptionLimit);
       if (bindings.warning != nullptr) bindings.warning(text.c_str(), caption.c_str(), number, ownerWindow);
       return 1;
     }
     case MessageType::Fatal: {
-      const std::string caption = session.text(123, kMessageCaptionLimit);
+      const std::string caption = session.text(ratekit::message::kFatalCaption, kMessageCaptionLimit);
       if (bindings.fatal != nullptr) bindings.fatal(text.c_str(), caption.c_str(), number);
       return 1;
     }

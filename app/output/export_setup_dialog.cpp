@@ -2,12 +2,12 @@
 
 #include "language/show_message.h"
 #include "output/output_ids.h"
-#include "output/output_messages.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
@@ -57,7 +57,7 @@ void ExportSetupDialog::onOK() {
     context.setChar(of::kExportFileAnswer, 'R');
     if (!DeleteOutputFile(name)) {
       // A file left in place would be appended to: the dialog stays open.
-      context.setLastErrorCode(output_message::kExportFileNotWritten);
+      context.setLastErrorCode(ratekit::message::kExportFileNotWritten);
       ShowMessage(session(), handle(), MessageType::Warning);
       SetFocus(item(output_id::ExportFileName));
       return;

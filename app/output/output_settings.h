@@ -18,10 +18,8 @@ struct QivSession;
 // The four print settings (output kind, file name, mode, file answer) and
 // the four export settings (file name, comma-separated switch, mode, file
 // answer): each a run of bytes of the RatingDefaultsImage.
-inline constexpr platform::FieldSpan kPrintSettings{output_fields::kPrintOutput.offset, 38};
-inline constexpr platform::FieldSpan kExportSettings{output_fields::kExportFileName.offset, 35};
-static_assert(kPrintSettings.end() == output_fields::kPrintFileAnswer.end());
-static_assert(kExportSettings.end() == output_fields::kExportFileAnswer.end());
+inline constexpr platform::FieldSpan kPrintSettings = ratekit::rating_defaults::kPrintSettings;
+inline constexpr platform::FieldSpan kExportSettings = ratekit::rating_defaults::kExportSettings;
 
 // The longest name a user types; the field holds it and a NUL.
 inline constexpr std::size_t kOutputNameLimit = 30;

@@ -2,13 +2,13 @@
 
 #include "language/show_message.h"
 #include "output/output_ids.h"
-#include "output/output_messages.h"
 #include "output/print_writer.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv {
 
@@ -19,7 +19,7 @@ namespace {
 
 // The status texts while the file name or the printer is chosen: "Enter
 // Print Filename (extension .PRT)", and the Print Setup command's label.
-constexpr std::int32_t kFileStatusText = 602;
+using ratekit::message::kFileStatusText;
 constexpr std::int32_t kPrinterStatusText = 32794;
 constexpr std::string_view kPrintExtension = ".PRT";
 
@@ -114,7 +114,7 @@ void PrintSetupDialog::onOK() {
   const LResult answer = question.doModal();
   if (answer == output_id::Replace && !DeleteOutputFile(name)) {
     // A file left in place would be appended to: the name is asked again.
-    context.setLastErrorCode(output_message::kPrintFileNotWritten);
+    context.setLastErrorCode(ratekit::message::kPrintFileNotWritten);
     ShowMessage(session(), handle(), MessageType::Warning);
   } else if (answer == output_id::Replace || answer == output_id::Append) {
     endDialog(command_id::Ok);

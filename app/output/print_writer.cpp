@@ -6,7 +6,6 @@
 
 #include "language/show_message.h"
 #include "output/output_fields.h"
-#include "output/output_messages.h"
 #include "output/print_columns.h"
 #include "platform/kernel/append_file.h"
 #include "platform/kernel/digits.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/print_dialog.h"
 #include "platform/ui/printing.h"
+#include "ratekit/message_numbers.h"
 #include "shell/qiv_session.h"
 
 namespace qiv {
@@ -129,7 +129,7 @@ bool PrintWriter::beginPrinter(std::string_view documentName) {
     deletePrintFonts();
     forgetPrinter();
     printing_ = false;
-    warn(output_message::kPrinterFontsNotMade);
+    warn(ratekit::message::kPrinterFontsNotMade);
     return false;
   }
   const bool started = StartDoc(printer_, documentName) > 0;
@@ -138,7 +138,7 @@ bool PrintWriter::beginPrinter(std::string_view documentName) {
     RestoreDC(printer_);
     deletePrintFonts();
     printing_ = false;
-    warn(output_message::kPrinterFailed);
+    warn(ratekit::message::kPrinterFailed);
     return false;
   }
   SetTextAlign(printer_, text_align::UpdatePosition);
@@ -160,7 +160,7 @@ void PrintWriter::end() {
     RestoreDC(printer_);
     deletePrintFonts();
     printing_ = false;
-    if (!delivered) warn(output_message::kPrinterFailed);
+    if (!delivered) warn(ratekit::message::kPrinterFailed);
     return;
   }
   printLine("\f");
@@ -170,7 +170,7 @@ void PrintWriter::end() {
   const platform::AppendResult written = platform::AppendToFile(context.textAt(of::kPrintFileName), file_, options);
   file_.clear();
   if (written.ok()) return;
-  warn(written.opened() ? output_message::kPrintFileNotWritten : output_message::kPrintFileNotOpened);
+  warn(written.opened() ? ratekit::message::kPrintFileNotWritten : ratekit::message::kPrintFileNotOpened);
 }
 
 bool PrintWriter::createPrintFonts() {

@@ -3,6 +3,7 @@
 // as the three-digit-ZIP option shows them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ void PrintProfileLine(PrintWriter& writer, platform::ui::WindowHandle screen);
 // and "%8.2f" of each break's discount (at most nine breaks, the discounts
 // the record holds).
 void PrintBreakDiscounts(PrintWriter& writer, std::string_view title);
+// The titles of the break discounts, the language texts of the profile
+// sheet's ZIP-pair and class-band discount groups.
+inline constexpr std::int32_t kZipDiscountsText = 4715;
+inline constexpr std::int32_t kClassDiscountsText = 4719;
 
 // With the three-digit-ZIP option ('Y' at .SET byte 209) the 4th and 5th
 // characters of both route codes become c (a blank while a printout shows

@@ -9,6 +9,7 @@
 #include "output/printout_lines.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/text.h"
+#include "ratekit/message_numbers.h"
 #include "shell/qiv_session.h"
 
 namespace qiv {
@@ -20,9 +21,7 @@ using platform::PaddedText;
 
 namespace {
 
-constexpr std::int32_t kRouteText = 78;
-constexpr std::int32_t kClassDiscountsText = 4719;
-constexpr std::int32_t kZipDiscountsText = 4715;
+using ratekit::message::kRouteText;
 constexpr std::int32_t kRatesText = 4544;
 constexpr std::int32_t kClassText = 4214;
 constexpr std::int32_t kChargesText = 4550;

@@ -4,12 +4,12 @@
 
 #include "language/show_message.h"
 #include "output/output_fields.h"
-#include "output/output_messages.h"
 #include "output/print_columns.h"
 #include "output/print_writer.h"
 #include "output/printout_lines.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/text.h"
+#include "ratekit/message_numbers.h"
 #include "screen/screen_ids.h"
 #include "shell/qiv_session.h"
 
@@ -21,10 +21,8 @@ namespace lines = ratekit::shipment_lines;
 namespace {
 
 constexpr std::string_view kIndent = "      ";
-constexpr std::int32_t kServiceDaysText = 52;
-constexpr std::int32_t kNoServiceDaysText = 53;
-constexpr std::int32_t kZipDiscountsText = 4715;
-constexpr std::int32_t kClassDiscountsText = 4719;
+using ratekit::message::kNoServiceDaysText;
+using ratekit::message::kServiceDaysText;
 constexpr std::size_t kServiceLabelLength = 24;
 // Five characters of either end's terminal code: the destination's is as long
 // as the origin's.
@@ -248,7 +246,7 @@ bool PrintShipment(PrintWriter& writer, const ShipmentScreen& screen, platform::
   RatingContext& context = *session.context;
   if (context.charAt(of::kPrintMode) == 'O') return false;
   if (LineWeight(context, 0) == 0) {
-    context.setLastErrorCode(output_message::kNothingToPrint);
+    context.setLastErrorCode(ratekit::message::kNothingToPrint);
     ShowMessage(session, owner, MessageType::Warning);
     return false;
   }

@@ -9,6 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "rating_dialogs/rating_dialog_ids.h"
 
 namespace qiv {
@@ -18,7 +19,7 @@ using namespace platform::ui;
 namespace {
 
 namespace entry = ratekit::accessorial_entry;
-constexpr std::int32_t kTotalLabelText = 257;
+using ratekit::message::kTotalLabelText;
 // The list's tab stops, every 52 characters (in quarters of its font's
 // average character width): past the 50-character descriptions, so that the
 // amounts, the rule over them and the total all stand in one column.

@@ -7,6 +7,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "rating_dialogs/rating_dialog_ids.h"
 
 namespace qiv {
@@ -17,8 +18,8 @@ using accessorials::kRows;
 
 namespace {
 
-constexpr std::int32_t kValueRequired = 110;
-constexpr std::int32_t kCappedValueExceeded = 109;
+using ratekit::message::kCodAmountTooLarge;
+using ratekit::message::kEntryRequired;
 constexpr const char* kCappedValueText = "80000.00";
 constexpr int kAttachLength = 7;
 constexpr int kAttachDecimals = 2;
@@ -128,7 +129,7 @@ void AccessorialsDialog::checkValue(std::size_t row) {
   CDecimalEdit& field = *values_[row];
   const double value = platform::LeadingDecimalValue(field.text());
   if (!(value > 0)) {
-    session().context->setLastErrorCode(kValueRequired);
+    session().context->setLastErrorCode(kEntryRequired);
     ShowMessage(session(), handle(), MessageType::Warning);
     SetFocus(item(id::Check + static_cast<int>(valueCheck_[row])));
     SendMessage(field.handle(), edit::SetSelection, 0, -1);
@@ -137,7 +138,7 @@ void AccessorialsDialog::checkValue(std::size_t row) {
   const accessorials::Entry& e = model_.entries()[*valueEntry_[row]];
   if ((e.kind == '%' || e.kind == 'f') && accessorials::CodeNumber(e) == accessorials::kCappedCode &&
       value > accessorials::kCappedValue) {
-    session().context->setLastErrorCode(kCappedValueExceeded);
+    session().context->setLastErrorCode(kCodAmountTooLarge);
     ShowMessage(session(), handle(), MessageType::Warning);
     field.setText(kCappedValueText);
     SetFocus(field.handle());

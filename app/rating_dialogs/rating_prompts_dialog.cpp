@@ -12,6 +12,7 @@
 #include "platform/ui/focus.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "rating_dialogs/accessorials_dialog.h"
 #include "rating_dialogs/rating_dialog_ids.h"
 
@@ -26,14 +27,13 @@ namespace def = ratekit::rating_defaults;
 constexpr FieldSpan kFactorInUse = def::kFactorInUse;                            // short
 constexpr FieldSpan kFactor = def::kFactor;                                      // float
 constexpr FieldSpan kIncreaseFactor = def::kIncreaseFactor;                      // float
-constexpr FieldSpan kDisabledBreak{def::kBreaksToHide.offset, 2};                // '0', '1' or '2', then NUL
+constexpr FieldSpan kDisabledBreak = def::kBreaksToHide;                         // '0', '1' or '2', then NUL
 constexpr FieldSpan kDisableOffered = ratekit::tariff_settings::kMexicoOptions;  // 'Y'
-constexpr FieldSpan kCityChoice{fields::kCityChoiceOption.offset, 2};            // short
+constexpr FieldSpan kCityChoice = def::kCityChoiceSwitch;                        // short
 constexpr std::size_t kBreakLabelWidth = 5;
-constexpr std::size_t kBreakRecordWidth = 21;
-constexpr std::int32_t kAndOverText = 55;
-constexpr std::int32_t kInvalidFactor = 513;
-constexpr std::int32_t kInvalidExchange = 132;
+using ratekit::message::kAndOverText;
+using ratekit::message::kInvalidCurrencyExchange;
+using ratekit::message::kInvalidFactor;
 constexpr int kNumberLength = 7;
 constexpr int kNumberDecimals = 4;
 constexpr int kGroupGap = 5;
@@ -216,7 +216,8 @@ void RatingPromptsDialog::onOK() {
   constexpr double kLeast = 0.0001, kMost = 99.9999;
   double factor = 0, rate = 0, increase = 0;
   if (checked(id::Factor) && !checkNumber(factor_, kLeast, kMost, kInvalidFactor, "1.0000", factor)) return;
-  if (currencyShown_ && checked(id::Currency) && !checkNumber(rate_, kLeast, kMost, kInvalidExchange, "0.00", rate))
+  if (currencyShown_ && checked(id::Currency) &&
+      !checkNumber(rate_, kLeast, kMost, kInvalidCurrencyExchange, "0.00", rate))
     return;
   if (increaseFactor_ && !checkNumber(increase_, 0, kMost, kInvalidFactor, "1.0000", increase)) return;
 

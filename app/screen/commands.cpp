@@ -9,6 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "screen/rating_dialog.h"
 #include "screen/toolbar_buttons.h"
 
@@ -17,8 +18,8 @@ namespace qiv {
 using namespace platform::ui;
 
 namespace {
-constexpr std::int32_t kExitQuestion = 156;
-constexpr std::int32_t kProgramStillRunning = 130;
+using ratekit::message::kExitQuestion;
+using ratekit::message::kProgramStillRunning;
 }  // namespace
 
 void RatingDialog::onAutoClear() {

@@ -6,6 +6,7 @@
 #include "language/show_message.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "screen/rating_dialog.h"
 
 namespace qiv {
@@ -13,7 +14,7 @@ namespace qiv {
 using namespace platform::ui;
 
 namespace {
-constexpr std::int32_t kNoTerminalInformation = 533;
+using ratekit::message::kServiceGuideFailed;
 }  // namespace
 
 void RatingDialog::onTariffDisplay() {
@@ -47,7 +48,7 @@ void RatingDialog::onDisplayRates() {
 void RatingDialog::onTerminalInformation() {
   RatingContext& context = *session().context;
   if (session().bindings.GetTerminals == nullptr || session().bindings.GetTerminals(context.data()) == 0) {
-    context.setLastErrorCode(kNoTerminalInformation);
+    context.setLastErrorCode(kServiceGuideFailed);
     ShowMessage(session(), handle(), MessageType::Warning);
     return;
   }

@@ -11,6 +11,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "screen/rating_dialog.h"
 #include "settings/settings_dialog.h"
 #include "shell/rating_context_fields.h"
@@ -21,10 +22,10 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr std::int32_t kDirectServiceText = 50;
-constexpr std::int32_t kIndirectServiceText = 51;
-constexpr std::int32_t kServiceDaysText = 52;
-constexpr std::int32_t kNoServiceDaysText = 53;
+using ratekit::message::kDirectServiceText;
+using ratekit::message::kIndirectServiceText;
+using ratekit::message::kNoServiceDaysText;
+using ratekit::message::kServiceDaysText;
 constexpr std::size_t kCozRecordSize = 6;
 
 }  // namespace
@@ -53,7 +54,7 @@ void RatingDialog::showServiceLabels() {
     if (context.charAt(fields::kTerminalsShown) != 'Y')
       for (int id : terminals) ShowWindow(item(id), ShowCommand::Hide);
     if (context.charAt(fields::kServiceDaysShown) == 'Y') {
-      const std::string days = context.textAt(ratekit::context::kServiceTerminal1);
+      const std::string days = context.textAt(ratekit::context::kServiceDaysText);
       SetDialogItemText(
           handle(), screen_id::ServiceDays,
           days.empty() ? session().text(kNoServiceDaysText) : session().text(kServiceDaysText) + "  " + days);

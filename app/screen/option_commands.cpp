@@ -17,6 +17,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "screen/rating_dialog.h"
 #include "screen/toolbar_buttons.h"
 
@@ -26,9 +27,9 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr std::int32_t kSettingsWhileRunning = 146;
-constexpr std::int32_t kDiscountsWithdrawnByProfile = 147;
-constexpr std::int32_t kExportSetupStatusText = 601;  // "Shipment Export Setup"
+using ratekit::message::kDiscountsWithdrawnByProfile;
+using ratekit::message::kExportSetupStatusText;
+using ratekit::message::kSettingsWhileRunning;
 constexpr int kEscape = 27;
 
 }  // namespace

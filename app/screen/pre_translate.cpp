@@ -17,6 +17,7 @@
 #include "platform/ui/focus.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "screen/rating_dialog.h"
 
 namespace qiv {
@@ -24,7 +25,7 @@ namespace qiv {
 using namespace platform::ui;
 
 namespace {
-constexpr std::int32_t kInvalidOrigin = 101;
+using ratekit::message::kInvalidOrigin;
 }  // namespace
 
 bool RatingDialog::preTranslateMessage(Message& message) {

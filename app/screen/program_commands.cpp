@@ -19,6 +19,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
 #include "programs/program_request.h"
+#include "ratekit/message_numbers.h"
 #include "screen/rating_dialog.h"
 #include "shell/command_line.h"
 #include "shell/data_files.h"
@@ -29,14 +30,14 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr std::int32_t kAllSlotsBusy = 144;
-constexpr std::int32_t kPriceSheetNotStarted = 145;
-constexpr std::int32_t kBorderCrossingWhileRunning = 148;
-constexpr std::int32_t kNoMapPicture = 115;
-constexpr std::int32_t kAddressNotOpened = 120;
-constexpr std::int32_t kNoAddressFile = 292;
+using ratekit::message::kAllProgramSlotsBusy;
+using ratekit::message::kBorderCrossingWhileRunning;
+using ratekit::message::kBrowserNotStarted;
+using ratekit::message::kMapFileNotOpened;
+using ratekit::message::kPriceSheetNotStarted;
+using ratekit::message::kWebFileNotOpened;
 constexpr std::size_t kAddressLimit = 259;
-constexpr FieldSpan kNetChargeText{54716, 10};
+constexpr FieldSpan kNetChargeText = ratekit::rating_totals::kNetChargeAsPassed;
 constexpr FieldSpan kOriginCode = ratekit::shipment_point::Of(0, ratekit::shipment_point::kCode);
 
 }  // namespace
@@ -112,7 +113,7 @@ void RatingDialog::startPriceSheetProgram() {
   RatingContext& context = *session().context;
   const std::optional<std::size_t> slot = children_.freeSlot();
   if (!slot) {
-    context.setLastErrorCode(kAllSlotsBusy);
+    context.setLastErrorCode(kAllProgramSlotsBusy);
     ShowMessage(session(), handle(), MessageType::Warning);
     return;
   }
@@ -158,7 +159,7 @@ void RatingDialog::onServiceMap() {
   RatingContext& context = *session().context;
   if (mapMode_ != 1) {
     if (!DataFilePresent(session(), "MAP.BMP")) {
-      context.setLastErrorCode(kNoMapPicture);
+      context.setLastErrorCode(kMapFileNotOpened);
       ShowMessage(session(), handle(), MessageType::Warning);
       return;
     }
@@ -191,14 +192,14 @@ void RatingDialog::openWebLink(std::string_view file) {
   RatingContext& context = *session().context;
   const std::optional<std::string> address = FirstLine(DataFileOnDisk(session(), file), kAddressLimit);
   if (!address) {
-    context.setLastErrorCode(kNoAddressFile);
+    context.setLastErrorCode(kWebFileNotOpened);
     ShowMessage(session(), handle(), MessageType::Warning);
     return;
   }
   // An empty address, or one that would read as an option, is no address.
   platform::desktop::Opener* opener = session().environment.opener;
   if (address->empty() || address->front() == '-' || opener == nullptr || !opener->openAddress(*address).ok()) {
-    context.setLastErrorCode(kAddressNotOpened);
+    context.setLastErrorCode(kBrowserNotStarted);
     ShowMessage(session(), handle(), MessageType::Warning);
   }
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "results/accessorial_charges.h"
 #include "results/result_totals.h"
 #include "results/tariff_files.h"
@@ -28,14 +29,14 @@ namespace lines = ratekit::shipment_lines;
 namespace {
 
 constexpr int kMaxLines = static_cast<int>(lines::kLines);
-constexpr std::int32_t kNoEngineMessage = -1;
-constexpr std::int32_t kNoCityText = 15;
+using ratekit::message::kAlreadyShown;
+using ratekit::message::kNoCityText;
 // The net row's label when the floor applies ("Floor", the label static's
 // own text; "Single Shipment Floor"), and the tariff basis before the rate
 // base number in the status bar ("Bureau Rbno:").
 constexpr std::int32_t kFloorText = screen_id::FloorResultLabel;
-constexpr std::int32_t kSingleShipmentFloorText = 595;
-constexpr std::int32_t kBureauRateBaseText = 596;
+using ratekit::message::kBureauRateBaseText;
+using ratekit::message::kSingleShipmentFloorText;
 
 std::string WithoutBlanks(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
@@ -201,7 +202,7 @@ void RatingDialog::displayRates() {
 }
 
 void RatingDialog::reportRatingFailure() {
-  if (session().engineInUse() && session().context->lastErrorCode() == kNoEngineMessage) {
+  if (session().engineInUse() && session().context->lastErrorCode() == kAlreadyShown) {
     clearFlag_ = true;
     clearScreen();
     setFocusToOrigin();

@@ -18,6 +18,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "route/base_point_files.h"
 #include "screen/rating_dialog.h"
 
@@ -28,15 +29,23 @@ namespace point = ratekit::shipment_point;
 
 namespace {
 
-constexpr std::int32_t kInvalidOrigin = 101, kInvalidDestination = 102, kNoDataSetKind = 103, kShortCanadianCode = 107,
-                       kIntrastateQuestion = 155;
+using ratekit::message::kIntrastateQuestion;
+using ratekit::message::kInvalidDestination;
+using ratekit::message::kInvalidOrigin;
+using ratekit::message::kOutOfScope;
+using ratekit::message::kPostalCodeRequired;
 // The texts the route shows: the intrastate answer, the P.O.-box notices
 // (both ends, the origin, the destination), a route without base points,
 // and a base-point file that cannot be opened ("Cannot open" and its name).
-constexpr std::int32_t kIntrastateText = 593, kInterstateText = 594;
-constexpr std::int32_t kPoBoxBothText = 590, kPoBoxOriginText = 591, kPoBoxDestinationText = 592;
-constexpr std::int32_t kUnassignedText = 605, kCannotOpenText = 609;
-constexpr std::int32_t kWarningCaptionText = 100, kFatalCaptionText = 123;
+using ratekit::message::kCannotOpenText;
+using ratekit::message::kFatalCaption;
+using ratekit::message::kInterstateText;
+using ratekit::message::kIntrastateText;
+using ratekit::message::kPoBoxBothText;
+using ratekit::message::kPoBoxDestinationText;
+using ratekit::message::kPoBoxOriginText;
+using ratekit::message::kUnassignedText;
+using ratekit::message::kWarningCaption;
 constexpr std::size_t kZipRangeSize = 12;
 constexpr int kMaxLines = 8;
 constexpr FieldSpan kIntrastatePrompt = ratekit::context::kIntrastateQuestionInUse;
@@ -71,7 +80,7 @@ bool RatingDialog::canadianShortCodeCheck(const std::string& code, WindowHandle 
     const std::string_view high(reinterpret_cast<const char*>(table.data()) + i * kZipRangeSize + 5, 5);
     if (key < low.substr(0, n) || key > high.substr(0, n)) continue;
     if ((low.substr(3) == "0A" && high.substr(3) == "9Z") || trimmed.size() > 4) return true;
-    session().context->setLastErrorCode(kShortCanadianCode);
+    session().context->setLastErrorCode(kPostalCodeRequired);
     ShowMessage(session(), handle(), MessageType::Warning);
     SetFocus(field);
     return false;
@@ -256,7 +265,7 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
     if (!findDataSetKind()) {
       if (released_) return false;
       SetFocus(originWindow_ != nullptr ? originWindow_ : originField_.handle());
-      context.setLastErrorCode(kNoDataSetKind);
+      context.setLastErrorCode(kOutOfScope);
       ShowMessage(session(), handle(), MessageType::Warning);
       return false;
     }
@@ -326,7 +335,7 @@ void RatingDialog::showPoBoxNotice() {
 void RatingDialog::endForMissingFile(const std::string& extension) {
   // The program cannot rate without the file: it says which before it ends.
   showFatalBox(session().text(kCannotOpenText) + " " + session().tariffBaseName() + extension + ".",
-               session().text(kFatalCaptionText));
+               session().text(kFatalCaption));
   startupFailed_ = true;
   releaseLibraries();
   endDialog(2);
@@ -404,7 +413,7 @@ bool RatingDialog::findBasePoints() {
     }
   }
   if (!found)
-    MessageBox(handle(), session().text(kUnassignedText), session().text(kWarningCaptionText),
+    MessageBox(handle(), session().text(kUnassignedText), session().text(kWarningCaption),
                message_box::IconExclamation);
   return found;
 }

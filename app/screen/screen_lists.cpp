@@ -8,6 +8,7 @@
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "screen/rating_dialog.h"
 #include "settings/profile_combo.h"
 
@@ -17,7 +18,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr std::int32_t kBureauTariffsText = 613;  // "*Bureau Tariff(s)"
+using ratekit::message::kBureauTariffsText;
 constexpr std::size_t kEffectiveEntrySize = 17;
 
 // "NAME     YYYY-MM-DD" of a 17-byte effective-table entry: the name (8), a

@@ -23,6 +23,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "screen/rating_dialog.h"
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
@@ -35,7 +36,8 @@ namespace {
 
 constexpr const char* kSpecialChar = "SpecialChar";
 constexpr const char* kUpdateStatus = "UpdateStatus";
-constexpr std::int32_t kServiceGuideNotStarted = 524;
+using ratekit::message::kFatalCaption;
+using ratekit::message::kServiceGuideNotStarted;
 
 // The labels and entry fields that take screen font 4.
 constexpr int kLabelFontControls[] = {
@@ -215,7 +217,8 @@ bool RatingDialog::bindLibraries() {
                          &platform::SymbolOfModule, session().libraries.functionLibrary.nativeHandle());
   if (result.lastMessage != 0) context.setLastErrorCode(result.lastMessage);
   if (!result.bound) {
-    showFatalBox(session().text(context.lastErrorCode(), kMessageTextLimit), session().text(123, kMessageCaptionLimit));
+    showFatalBox(session().text(context.lastErrorCode(), kMessageTextLimit),
+                 session().text(kFatalCaption, kMessageCaptionLimit));
     failStartUp();
     return false;
   }

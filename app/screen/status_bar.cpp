@@ -10,6 +10,7 @@
 #include "platform/ui/focus.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "screen/rating_dialog.h"
 
 namespace qiv {
@@ -76,16 +77,17 @@ void RatingDialog::showDiscountStatus() {
   if (!session().context) return;
   const RatingContext& context = *session().context;
   const bool mcFloor = context.shortAt(fields::kMcFloorPrompt) != 0;
-  int key = 0;
+  namespace message = ratekit::message;
+  std::int32_t key = 0;
   if (context.shortAt(fields::kDiscountsInUse) == 0)
-    key = 40;
+    key = message::kDiscountsOffStatus;
   else if (context.shortAt(fields::kDiscountPrompt) != 0 || context.shortAt(fields::kFloorPrompt) != 0 ||
            context.shortAt(fields::kMcDiscountPrompt) != 0)
-    key = mcFloor ? 42 : 41;
+    key = mcFloor ? message::kDiscountPromptsAndMcFloorStatus : message::kDiscountPromptsStatus;
   else if (context.charAt(fields::kDiscountKindLetter) == 'M')
-    key = mcFloor ? 44 : 43;
+    key = mcFloor ? message::kClassBandsAndMcFloorStatus : message::kClassBandsStatus;
   else if (mcFloor)
-    key = 45;
+    key = message::kMcFloorStatus;
   if (key == 0) return;
   statusText_ = session().text(key, kStatusTextLimit);
   SendUpdateStatus(session(), 1, reinterpret_cast<LParam>(statusText_.c_str()));

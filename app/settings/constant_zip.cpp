@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "platform/kernel/digits.h"
+#include "platform/kernel/text.h"
 
 namespace qiv::settings {
 
 ConstantZipCheck CheckConstantZip(std::string_view text, char zipMode, const std::vector<CodeRange>* ranges) {
-  text = text.substr(0, 5);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = platform::TrimTrailing(text.substr(0, 5));
   if (text.empty() || std::isalnum(static_cast<unsigned char>(text[0])) == 0) return ConstantZipCheck::Invalid;
   if (platform::IsDecimalDigit(text[0])) {
     const std::size_t digits = static_cast<std::size_t>(std::max(0, zipMode - '0'));

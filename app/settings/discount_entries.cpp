@@ -7,13 +7,15 @@
 #include "platform/kernel/digits.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/text.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv::settings {
 namespace {
 
 constexpr std::size_t kTenthAt = 28, kFirstAt = 36, kValueRoom = 8, kEleventhAt = 108, kEleventhRoom = 9;
 constexpr double kBreakLimit = 99.99, kEleventhLimit = 999.99;
-constexpr int kBreakTooLarge = 118, kEleventhTooLarge = 119;
+using ratekit::message::kDiscountTooLarge;
+using ratekit::message::kFloorTooLarge;
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -51,7 +53,7 @@ CheckedPercent CheckPercent(std::string_view typed, bool eleventh) {
   const double limit = eleventh ? kEleventhLimit : kBreakLimit;
   // A discount below zero would raise the charge: refused like one too large.
   const bool refused = (eleventh ? value > limit : value >= limit) || value < 0;
-  if (refused) return {0, "0.00", eleventh ? kEleventhTooLarge : kBreakTooLarge};
+  if (refused) return {0, "0.00", eleventh ? kFloorTooLarge : kDiscountTooLarge};
   if (value == 0) return {0, "0.00", 0};
   return {value, ShownPercent(value, eleventh), 0};
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/focus.h"
 #include "platform/ui/paint.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "settings/settings_ids.h"
 
 namespace qiv {
@@ -25,7 +26,7 @@ namespace qiv {
 using namespace platform::ui;
 using settings::DiscountEntry;
 namespace id = settings_id;
-namespace st = settings_text;
+namespace st = ratekit::message;
 namespace pr = ratekit::profile_record;
 
 namespace {
@@ -33,15 +34,12 @@ namespace {
 // Labels in the discount image: breaks 1-9 the first 11 characters of
 // entries 0-8, row 10 the 22 characters before entry 0. The break count
 // digits; the second-column and range-feature switches.
-constexpr std::size_t kLabelWidth = 11;
-FieldSpan BreakLabel(int row) {
-  const FieldSpan entry = ratekit::discount_file::Entry(static_cast<std::size_t>(row - 1));
-  return {entry.offset, kLabelWidth};
-}
-constexpr FieldSpan kTenthLabel = ratekit::discount_file::At(90, 22);
-constexpr FieldSpan kBreakCountA{53460, 2}, kBreakCountB{53454, 2};
-constexpr FieldSpan kOneColumn{53626, 1};
-constexpr FieldSpan kRangeFeatures{53147, 1};
+FieldSpan BreakLabel(int row) { return ratekit::discount_file::ShownBreakLabel(static_cast<std::size_t>(row - 1)); }
+constexpr FieldSpan kTenthLabel = ratekit::discount_file::kTenthRowLabel;
+constexpr FieldSpan kBreakCountA = ratekit::rating_defaults::kBreaksToHide;
+constexpr FieldSpan kBreakCountB = ratekit::rating_defaults::kTlFromBreak;
+constexpr FieldSpan kOneColumn = ratekit::discount_file::kScheme;
+constexpr FieldSpan kRangeFeatures = ratekit::tariff_settings::kDiscountRangesAllowed;
 constexpr std::size_t kStateLines = 50, kStateLineLength = 100;
 // Wide enough for a 5-character bound in the application font.
 constexpr std::array<int, 3> kListTabStops{36, 72, 108};
@@ -132,7 +130,7 @@ void CProDiscountPage::fill() {
       label = std::string(platform::TrimTrailing(
           platform::TrimLeading(platform::UntilNul(context.view().text(kTenthLabel))), platform::trim::kBlanksAndNuls));
     } else {
-      label = text(st::kEleventhRow);
+      label = text(st::kEleventhRowText);
     }
     setItemText(id::kBreakLabels[static_cast<std::size_t>(row - 1)], label);
   }
@@ -407,12 +405,12 @@ bool CProDiscountPage::buildSide(bool origin, std::string& from, std::string& to
   const char zipMode = session().context->charAt(fields::kZipMode);
   for (const auto& [bound, field] : {std::pair{&from, fromId}, std::pair{&to, toId}}) {
     if (!settings::CheckRangeBound(*bound, zipMode)) {
-      warn(st::kBoundRefused);
+      warn(st::kInvalidZipCode);
       SetFocus(item(field));
       return false;
     }
   }
-  const std::int32_t swapQuestion = origin ? st::kOriginSwap : st::kDestinationSwap;
+  const std::int32_t swapQuestion = origin ? st::kOriginSwapQuestion : st::kDestinationSwapQuestion;
   auto askSwap = [&] {
     const std::string question = text(swapQuestion) + " " + to + " - " + from + "?";
     QuestionDialog asked(session(), handle(), question, std::string(), swapQuestion);
@@ -466,7 +464,7 @@ bool CProDiscountPage::insertZipDiscountEntry(const DiscountEntry& entry) {
   using Kind = settings::Placement::Kind;
   if (place.kind == Kind::Nowhere) return false;
   if (place.kind == Kind::Equal) {
-    session().context->setLastErrorCode(st::kReplaceEntry);
+    session().context->setLastErrorCode(st::kReplaceEntryQuestion);
     if (ShowMessage(session(), handle(), MessageType::Question) == 0) return false;
     entries_[place.position] = entry;
     return true;

@@ -5,6 +5,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/dialog.h"
+#include "ratekit/message_numbers.h"
 #include "settings/settings_ids.h"
 
 namespace qiv {
@@ -59,7 +60,7 @@ void CProFAKPage::onClassLeft(int edit) {
   RatingContext& context = *session().context;
   const auto verify = session().bindings.VerClass;
   if (verify != nullptr && verify(context.data(), typed.c_str(), 0, context.intAt(fields::kFakAllowed)) != 0) return;
-  warn(settings_text::kClassRefused, edit);
+  warn(ratekit::message::kInvalidClass, edit);
 }
 
 void CProFAKPage::onResetStandardClasses() {

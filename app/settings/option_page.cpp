@@ -8,6 +8,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "settings/constant_zip.h"
 #include "settings/session_profile_store.h"
 #include "settings/settings_ids.h"
@@ -16,16 +17,16 @@ namespace qiv {
 
 using namespace platform::ui;
 namespace id = settings_id;
-namespace st = settings_text;
+namespace st = ratekit::message;
 namespace pr = ratekit::profile_record;
 
 namespace {
 
 constexpr double kFactorLimit = 99.99;
-constexpr FieldSpan kDefaultsFixOriginZip{53349, 2};
-constexpr FieldSpan kDefaultsFixDestinationZip{53360, 2};
-constexpr FieldSpan kIvaPromptFixed{90963, 1};
-constexpr FieldSpan kInsurancePromptFixed{90965, 1};
+constexpr FieldSpan kDefaultsFixOriginZip = ratekit::rating_defaults::kOriginCodeList;
+constexpr FieldSpan kDefaultsFixDestinationZip = ratekit::rating_defaults::kDestinationFixed;
+constexpr FieldSpan kIvaPromptFixed = ratekit::mexico_settings::kTaxPromptOff;
+constexpr FieldSpan kInsurancePromptFixed = ratekit::mexico_settings::kInsurancePromptOff;
 // Factors: length 6 with 2 decimals, typing up to 7 characters; the class
 // 3 digits.
 constexpr int kFactorLength = 6, kFactorDecimals = 2, kFactorTextLimit = 7, kClassLength = 3;
@@ -169,7 +170,7 @@ void CProOptionPage::onFactorLeft(int factor) {
   const std::string typed = itemText(factor);
   const double value = platform::LeadingDecimalValue(typed);
   if (value < -kFactorLimit || value > kFactorLimit) {
-    warn(st::kFactorRefused, factor);
+    warn(st::kInvalidSurcharge, factor);
     return;
   }
   profile().setFloat(factor == id::LtlFactor ? pr::kLtlSurchargePercent.offset : pr::kTlSurchargePercent.offset,
@@ -187,7 +188,7 @@ void CProOptionPage::onClassLeft() {
   RatingContext& context = *session().context;
   const auto verify = session().bindings.VerClass;
   if (verify == nullptr || verify(context.data(), typed.c_str(), 0, context.intAt(fields::kFakAllowed)) == 0) {
-    warn(st::kClassRefused, id::ConstantClass);
+    warn(st::kInvalidClass, id::ConstantClass);
     return;
   }
   StoreText(profile(), pr::kConstantClass, typed);
@@ -206,7 +207,7 @@ void CProOptionPage::onZipLeft(int zip, int switchId) {
   const settings::ConstantZipCheck result =
       settings::CheckConstantZip(typed, session().context->charAt(fields::kZipMode), loaded ? &tariff.master : nullptr);
   if (result == settings::ConstantZipCheck::Valid) return;
-  warn(result == settings::ConstantZipCheck::NotWholePrefix ? st::kNotWholePrefix : st::kBoundRefused, zip);
+  warn(result == settings::ConstantZipCheck::NotWholePrefix ? st::kPostalCodeRequired : st::kInvalidZipCode, zip);
 }
 
 void CProOptionPage::save() {

@@ -5,13 +5,14 @@
 
 #include "dialogs/question_dialog.h"
 #include "platform/ui/dialog_object.h"
+#include "ratekit/message_numbers.h"
 
 namespace qiv::settings {
 namespace {
 
 constexpr std::size_t kRangeLineSize = 12;
 constexpr std::size_t kPrefixRecordSize = 8;  // state 2, lowest prefix 3, highest prefix 3
-constexpr std::int32_t kReplaceQuestion = 217;
+using ratekit::message::kReplaceProfileQuestion;
 
 std::span<const std::uint8_t> Records(const QivSession& session, FieldSpan slot, FieldSpan count, std::size_t size) {
   const std::span<const std::uint8_t> buffer = session.slotBuffer(slot);
@@ -46,8 +47,8 @@ ProfileStore SessionProfileStore(QivSession& session, platform::ui::WindowHandle
   ProfileStore store{.context = session.context->view(), .tariff = SessionTariffRanges(session)};
   store.postalTableEmpty = session.context->intAt(ratekit::context::kSccRecordCount) <= 0;
   store.replaceExisting = [&session, owner](std::string_view storedName) {
-    QuestionDialog question(session, owner, std::string(storedName) + " " + session.text(kReplaceQuestion),
-                            std::string(), kReplaceQuestion);
+    QuestionDialog question(session, owner, std::string(storedName) + " " + session.text(kReplaceProfileQuestion),
+                            std::string(), kReplaceProfileQuestion);
     return question.doModal() != platform::ui::command_id::Cancel;
   };
   return store;

@@ -16,6 +16,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/paint.h"
 #include "platform/ui/window.h"
+#include "ratekit/message_numbers.h"
 #include "settings/discount_page.h"
 #include "settings/fak_page.h"
 #include "settings/option_page.h"
@@ -28,7 +29,7 @@ namespace qiv {
 
 using namespace platform::ui;
 namespace id = settings_id;
-namespace st = settings_text;
+namespace st = ratekit::message;
 namespace pr = ratekit::profile_record;
 
 namespace {
@@ -150,18 +151,20 @@ int SettingsDialog::focusedTabPage() const {
 
 bool SettingsDialog::preTranslateMessage(Message& message) {
   const int page = focusedTabPage();
-  if (page < 0 || page >= static_cast<int>(st::kTabHelpKeys.size())) return QivDialog::preTranslateMessage(message);
+  if (page < 0 || page >= static_cast<int>(settings_text::kTabHelpKeys.size()))
+    return QivDialog::preTranslateMessage(message);
   if (message.message == msg::LeftButtonUp || message.message == msg::KeyUp || message.wParam == key::Tab ||
       message.wParam == key::Up || message.wParam == key::Down)
-    SendUpdateStatus(session(), 4, st::kTabHelpKeys[static_cast<std::size_t>(page)]);
+    SendUpdateStatus(session(), 4, settings_text::kTabHelpKeys[static_cast<std::size_t>(page)]);
   return Dialog::preTranslateMessage(message);
 }
 
 LResult SettingsDialog::onHelp(const HelpInfo& info) {
   if (info.controlId == id::TabControl && sheet_ != nullptr) {
     const int page = static_cast<int>(SendMessage(sheet_, property_sheet::GetCurrentPage));
-    if (page >= 0 && page < static_cast<int>(st::kTabHelpKeys.size()))
-      return ShowHelpForControl(session(), dialogId(), st::kTabHelpKeys[static_cast<std::size_t>(page)], handle());
+    if (page >= 0 && page < static_cast<int>(settings_text::kTabHelpKeys.size()))
+      return ShowHelpForControl(session(), dialogId(), settings_text::kTabHelpKeys[static_cast<std::size_t>(page)],
+                                handle());
   }
   return QivDialog::onHelp(info);
 }
@@ -219,7 +222,7 @@ bool SettingsDialog::saveNewProfile() {
   const std::string name = std::string(platform::Trim(DialogItemText(handle(), id::NewName)));
   // A name that cannot name the profile's range file is refused like an empty one.
   if (name.empty() || !platform::IsPlainFileName(name)) {
-    context.setLastErrorCode(st::kEmptyNewName);
+    context.setLastErrorCode(st::kInvalidSettingsName);
     ShowMessage(session(), handle(), MessageType::Warning);
     SetDialogItemText(handle(), id::NewName, "");
     SetFocus(item(id::NewName));
@@ -235,7 +238,7 @@ bool SettingsDialog::saveNewProfile() {
   settings::ProfileStore store = settings::SessionProfileStore(session(), handle());
   if (settings::SaveProfile(store, true) == settings::SaveOutcome::Failed) {
     // Nothing was written: the source stays current and adding goes on.
-    context.setLastErrorCode(st::kSaveFailed);
+    context.setLastErrorCode(st::kProfileFileNotWritten);
     ShowMessage(session(), handle(), MessageType::Warning);
     SetCurrentName(context, source);
     session().bindings.GetProfileRecord(context.data());
@@ -272,11 +275,11 @@ void SettingsDialog::onSaveSetting() {
               pr::kSize);
   settings::ProfileStore store = settings::SessionProfileStore(session(), handle());
   if (settings::SaveProfile(store, false) == settings::SaveOutcome::Failed) {
-    context.setLastErrorCode(st::kSaveFailed);
+    context.setLastErrorCode(st::kProfileFileNotWritten);
     ShowMessage(session(), handle(), MessageType::Warning);
     return;
   }
-  context.setLastErrorCode(st::kSavedClose);
+  context.setLastErrorCode(st::kSavedCloseQuestion);
   if (ShowMessage(session(), handle(), MessageType::Question) != 0) {
     endDialog(command_id::Ok);
     return;
@@ -301,10 +304,10 @@ void SettingsDialog::onDeleteSetting() {
     context.setLastErrorCode(number);
     ShowMessage(session(), handle(), MessageType::Warning);
   };
-  if (name.empty()) return refuse(st::kNoProfileChosen);
+  if (name.empty()) return refuse(st::kProfileNotFound);
   if (name == kDefaultProfile) return refuse(st::kDefaultNotDeleted);
-  QuestionDialog question(session(), handle(), text(st::kDeleteQuestion) + " " + name + "?", std::string(),
-                          st::kDeleteQuestion);
+  QuestionDialog question(session(), handle(), text(st::kDeleteProfileQuestion) + " " + name + "?", std::string(),
+                          st::kDeleteProfileQuestion);
   if (question.doModal() == command_id::Cancel) return;
   context.setShort(fields::kCurrentProfileIndex, static_cast<std::int16_t>(chosen));
   SetCurrentName(context, name);
@@ -312,7 +315,7 @@ void SettingsDialog::onDeleteSetting() {
   switch (settings::DeleteProfile(store)) {
     case settings::DeleteOutcome::Deleted: break;
     case settings::DeleteOutcome::OnlyProfile: return refuse(st::kDefaultNotDeleted);
-    default: return refuse(st::kSaveFailed);
+    default: return refuse(st::kProfileFileNotWritten);
   }
   fillCombo();
   working_.assign(CurrentProfile(context));

@@ -97,28 +97,6 @@ inline constexpr int CancelView = 4718;
 
 namespace qiv::settings_text {
 
-inline constexpr std::int32_t kUpdateLabel = 54;  // Close while an entry is edited
-inline constexpr std::int32_t kEleventhRow = 259;
-inline constexpr std::int32_t kNoProfileChosen = 127;
-inline constexpr std::int32_t kEmptyNewName = 128;
-inline constexpr std::int32_t kSaveFailed = 129;
-inline constexpr std::int32_t kDefaultNotDeleted = 139;
-inline constexpr std::int32_t kSavedClose = 153;
-inline constexpr std::int32_t kReplaceEntry = 154;
-inline constexpr std::int32_t kDeleteQuestion = 218;
-inline constexpr std::int32_t kClassRefused = 105;
-inline constexpr std::int32_t kNotWholePrefix = 107;
-inline constexpr std::int32_t kFactorRefused = 108;
-inline constexpr std::int32_t kBoundRefused = 112;
-inline constexpr std::int32_t kTooManyEntries = 122;
-inline constexpr std::int32_t kStateMissing = 138;
-inline constexpr std::int32_t kOriginNotLetters = 142;
-inline constexpr std::int32_t kDestinationNotLetters = 143;
-inline constexpr std::int32_t kDestinationSwap = 157;
-inline constexpr std::int32_t kOriginSwap = 158;
-inline constexpr std::int32_t kNoStateList = 176;
-inline constexpr std::int32_t kNoProvinceList = 219;
-
 // Help keys and status texts of the tab control, by page.
 inline constexpr std::array<int, 3> kTabHelpKeys{21, 22, 23};
 

@@ -57,8 +57,8 @@ void Fill(RatingContext& context, const Lane& lane) {
   for (std::size_t c = 0; c < lane.classes.size(); ++c) context.setTerminatedText(rc::ClassCode(c), lane.classes[c]);
   context.setInt(rc::kBreakCount, static_cast<std::int32_t>(lane.breaks.size()));
   for (std::size_t b = 0; b < lane.breaks.size(); ++b) {
-    context.setTerminatedText({rc::kBreakLabels.offset + 11 * b, 11}, lane.breaks[b].first);
-    context.setInt({rc::kBreakLowerBounds.offset + 4 * b, 4}, lane.breaks[b].second);
+    context.setTerminatedText(rc::BreakLabel(b), lane.breaks[b].first);
+    context.setInt(rc::BreakLowerBound(b), lane.breaks[b].second);
   }
   const std::int32_t stride = lane.stride != 0 ? lane.stride : static_cast<std::int32_t>(lane.breaks.size());
   context.setInt(rc::kRateTableStride, stride);
@@ -138,8 +138,8 @@ TEST_F(DisplayDialogs, RatesDialogAsksBeforeDiscountsOnMexicoOnlyAndSetsTheBasis
   for (std::size_t c = 0; c < 2; ++c)
     for (std::size_t b = 0; b < 3; ++b)
       context().setInt({rc::kMexicoRateTable.offset + 4 * (3 * c + b), 4}, mexico[c][b]);
-  context().setChar({90967, 1}, 'Y');
-  context().setChar({90971, 1}, 'Y');
+  context().setChar(ratekit::mexico_settings::kCombinedRatesOffered, 'Y');
+  context().setChar(ratekit::mexico_settings::kMexicoOnlyRatesOffered, 'Y');
   context().setShort(fields::kDiscountsInUse, 1);
   context().setChar(fields::kDiscountMode, 'C');
   context().setLastErrorCode(0);

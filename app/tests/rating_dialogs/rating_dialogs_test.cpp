@@ -394,10 +394,9 @@ TEST_F(RatingDialogs, RatingPromptsLabelTheBreaksWhoseRatesMayBeDisabled) {
   context().setInt(fields::kMexicoOption, 1);
   context().setChar(fields::kAccessorialFile, 'Y');
   context().setChar(fields::kCityChoiceAllowed, 'Y');
-  context().setChar({ratekit::rating_defaults::kBreaksToHide.offset, 1}, '1');
+  context().setChar(ratekit::rating_defaults::kBreaksToHide, '1');
   for (std::size_t i = 0; i < 9; ++i)
-    context().view().setText({ratekit::context::kRawWeightRecords.offset + 21 * i, 21},
-                             "B" + std::to_string(i + 1) + "   0000000000000000");
+    context().view().setText(ratekit::context::RawWeightRecord(i), "B" + std::to_string(i + 1) + "   0000000000000000");
   struct Case {
     char from;
     std::vector<std::string> labels;  // "" for a radio hidden
@@ -426,8 +425,8 @@ TEST_F(RatingDialogs, RatingPromptsLabelTheBreaksWhoseRatesMayBeDisabled) {
     });
     RatingPromptsDialog prompts(test.session, nullptr, false);
     EXPECT_EQ(prompts.doModal(), command_id::Ok);
-    EXPECT_EQ(context().charAt({ratekit::rating_defaults::kBreaksToHide.offset, 1}), '0');
-    context().setChar({ratekit::rating_defaults::kBreaksToHide.offset, 1}, '1');
+    EXPECT_EQ(context().charAt(ratekit::rating_defaults::kBreaksToHide), '0');
+    context().setChar(ratekit::rating_defaults::kBreaksToHide, '1');
   }
 }
 

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   // The breaks whose rates may be disabled: 7 to 9 of the sample's nine.
   const char* labels[] = {"L5C", "M5C", "M1M", "M2M", "M5M", "M10M", "M20M", "M30M", "M40M"};
   for (std::size_t i = 0; i < 9; ++i)
-    context.view().setText({ratekit::context::kRawWeightRecords.offset + 21 * i, 5}, labels[i]);
+    context.view().setText({ratekit::context::RawWeightRecord(i).offset, 5}, labels[i]);
   context.setChar(qiv::fields::kTlFromBreak, '6');
   // A first shipment line, for the division of revenue; both Mexican prompts.
   context.view().setText(ratekit::shipment_lines::ClassCode(0), "85", '\0');

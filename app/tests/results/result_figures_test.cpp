@@ -190,12 +190,14 @@ TEST(TariffBasis, TitlesByTheRateBaseLetterAndAt25NamesTheSlotsAfterThemStayUnto
                         {"01234X", "01234X", "               "}};
   for (const Case& c : cases) {
     auto context = RatingContext::Allocate();
-    context->view().fill({15954, 11}, 'z');
+    // The bytes after the .TBL names' room are left as they are.
+    const FieldSpan after{ratekit::context::kTableNames.end(), 11};
+    context->view().fill(after, 'z');
     context->setTerminatedText(fields::kRateBaseNumber, c.number);
     ASSERT_TRUE(ReadTariffBasisTable(*context, (dir / "BASE").string()));
     EXPECT_EQ(context->textAt(fields::kRateBaseNumber), c.formatted);
     EXPECT_EQ(std::string(context->view().text(fields::kRateBaseTitle)), c.title);
-    EXPECT_EQ(context->view().text({15954, 11}), std::string(11, 'z'));
+    EXPECT_EQ(context->view().text(after), std::string(11, 'z'));
   }
   auto context = RatingContext::Allocate();
   EXPECT_FALSE(ReadTariffBasisTable(*context, (dir / "NONE").string()));

@@ -91,7 +91,7 @@ TEST(StartedPrograms, CommandLinesAsComposedAndStartedWithoutAShell) {
     run.driver.onScreen([&](WindowHandle screen) {
       if (c.spanish) Command(screen, command::Spanish);
       RatingContext& context = ContextOf(screen);
-      context.view().setText({54716, 10}, " 1234.56", '\0');
+      context.view().setText(ratekit::rating_totals::kNetChargeAsPassed, " 1234.56", '\0');
       context.view().setText(fields::kTariffName, "abcd    ", ' ');
       context.view().setText(fields::kShipmentDate, "01-15-2024", '\0');
       Command(screen, c.command);

@@ -5,12 +5,12 @@
 
 #include "formats/rate_record.h"
 #include "platform/kernel/digits.h"
+#include "platform/kernel/text.h"
 
 namespace vorn {
 
 int RecordTariffNumber(const RateRecord& record) {
-  std::string_view digits = record.field(RateRecord::kGroupCode);
-  while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+  const std::string_view digits = platform::TrimLeading(record.field(RateRecord::kGroupCode));
   return static_cast<int>(platform::LeadingDigits(digits, std::numeric_limits<int>::max()).value);
 }
 

@@ -51,8 +51,7 @@ std::string ReadProfileString(std::string_view file, std::string_view section, s
   if (std::optional<std::string> found = FindValue(file, section, key)) {
     value = std::move(*found);
   } else {
-    while (!defaultValue.empty() && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
-    value = std::string(defaultValue);
+    value = std::string(TrimTrailing(defaultValue));
   }
   const std::size_t limit = capacity == 0 ? 0 : capacity - 1;
   if (value.size() > limit) value.resize(limit);

@@ -38,6 +38,34 @@ inline constexpr std::int32_t kNoButton = 252;
 inline constexpr std::int32_t kTotalLabelText = 257;
 inline constexpr std::int32_t kDiscountsText = 258;
 inline constexpr std::int32_t kEleventhRowText = 259;  // the discount page's last row
+// The route's notices and the result display's labels.
+inline constexpr std::int32_t kPoBoxBothText = 590;
+inline constexpr std::int32_t kPoBoxOriginText = 591;
+inline constexpr std::int32_t kPoBoxDestinationText = 592;
+inline constexpr std::int32_t kIntrastateText = 593;
+inline constexpr std::int32_t kInterstateText = 594;
+inline constexpr std::int32_t kSingleShipmentFloorText = 595;
+inline constexpr std::int32_t kBureauRateBaseText = 596;
+inline constexpr std::int32_t kUnassignedText = 605;
+inline constexpr std::int32_t kCannotOpenText = 609;
+inline constexpr std::int32_t kBureauTariffsText = 613;  // "*Bureau Tariff(s)"
+// The status pop-up's and the status bar's texts.
+inline constexpr std::int32_t kPrintingText = 597;
+inline constexpr std::int32_t kPrintingToFileText = 598;
+inline constexpr std::int32_t kExportingText = 599;
+inline constexpr std::int32_t kExportSetupStatusText = 601;  // "Shipment Export Setup"
+inline constexpr std::int32_t kFileStatusText = 602;         // the print setup's, printing to a file
+// The display dialogs' texts.
+inline constexpr std::int32_t kNotAvailableText = 600;      // a terminal the service guide does not name
+inline constexpr std::int32_t kMcFloorText = 603;           // "* MC Floor", under a charge list whose floor was raised
+inline constexpr std::int32_t kCityNotAvailableText = 604;  // the Mexican city list's
+// Help and documents.
+inline constexpr std::int32_t kHelpNotShownText = 606;
+inline constexpr std::int32_t kNoHelpViewerText = 607;
+inline constexpr std::int32_t kHelpCaptionText = 608;
+inline constexpr std::int32_t kNoPdfReaderText = 610;
+inline constexpr std::int32_t kPdfReaderFailedText = 611;
+inline constexpr std::int32_t kPdfReaderFailedCaption = 612;
 
 // Checks of the shipment and of the values typed.
 inline constexpr std::int32_t kInvalidOrigin = 101;
@@ -51,6 +79,7 @@ inline constexpr std::int32_t kCodAmountTooLarge = 109;
 inline constexpr std::int32_t kEntryRequired = 110;  // a chosen accessorial needs its value
 inline constexpr std::int32_t kInvalidZipCode = 112;
 inline constexpr std::int32_t kDiscountTooLarge = 118;
+inline constexpr std::int32_t kFloorTooLarge = 119;
 inline constexpr std::int32_t kTooManyEntries = 122;
 inline constexpr std::int32_t kInvalidCurrencyExchange = 132;
 inline constexpr std::int32_t kStateMissing = 138;

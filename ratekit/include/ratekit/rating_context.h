@@ -126,8 +126,8 @@ inline constexpr FieldSpan kTariffBaseName{15413, 8};
 inline constexpr FieldSpan kUnused15421{15421, 1};
 inline constexpr FieldSpan kDataSetKind{15422, 1};  // the lane's, from the zone files; ' ' none
 inline constexpr FieldSpan kUnused15423{15423, 3};
-inline constexpr FieldSpan kMethodFlagLetter{15426, 1};  // sent in request byte 177
-inline constexpr FieldSpan kUnused15427{15427, 1};
+inline constexpr FieldSpan kMethodFlagLetter{15426, 1};       // sent in request byte 177
+inline constexpr FieldSpan kAfterMethodFlagLetter{15427, 1};  // blanked with the letter by the screen
 inline constexpr FieldSpan kDirectServiceLabel{15428, 15};
 inline constexpr FieldSpan kIndirectServiceLabel{15443, 15};
 inline constexpr FieldSpan kThirdServiceLabel{15458, 15};
@@ -335,7 +335,7 @@ inline constexpr std::array kAllBlocks{kZf1File,
                                        kDataSetKind,
                                        kUnused15423,
                                        kMethodFlagLetter,
-                                       kUnused15427,
+                                       kAfterMethodFlagLetter,
                                        kDirectServiceLabel,
                                        kIndirectServiceLabel,
                                        kThirdServiceLabel,
@@ -930,10 +930,15 @@ inline constexpr FieldSpan kClassBandState = At(0, 2);
 inline constexpr FieldSpan kScheme = At(88, 1);  // '2'..'5'
 inline constexpr std::size_t kEntries = 9;
 // Entry i (25 bytes, in use while its first byte is neither blank nor NUL),
-// with a weight number at entry byte 11; the label of break i+1 that the
-// discount page shows is entry i's bytes 3 on (label 0 at image byte 90).
+// with a weight number at entry byte 11.
 constexpr FieldSpan Entry(std::size_t i) { return At(112 + 25 * i, 25); }
-constexpr FieldSpan BreakLabel(std::size_t i) { return At(90 + 25 * i, 22); }
+// The labels the discount page shows: break i+1's (i < 9) is the first 11
+// bytes of entry i, the tenth row's the 22 bytes before entry 0.
+inline constexpr std::size_t kShownLabelWidth = 11;
+constexpr FieldSpan ShownBreakLabel(std::size_t i) { return {Entry(i).offset, kShownLabelWidth}; }
+inline constexpr FieldSpan kTenthRowLabel = At(90, 22);
+static_assert(kTenthRowLabel.end() == Entry(0).offset);
+static_assert(kScheme.end() <= kTenthRowLabel.offset);
 inline constexpr std::size_t kEntryWeightOffset = 11;
 inline constexpr std::size_t kBands = 4;
 inline constexpr std::size_t kBandSize = 67;
@@ -1109,20 +1114,5 @@ constexpr FieldSpan Of(std::size_t end, FieldSpan field) {
   return {(end == 0 ? context::kOriginTerminal : context::kDestinationTerminal).offset + field.offset, field.width};
 }
 }  // namespace terminal_details
-
-// The names the program used before it took the ones above; gone once it
-// uses those.
-namespace context {
-inline constexpr FieldSpan kUnused12614{kMinimumUsAmount.offset, 16};
-inline constexpr FieldSpan kUnused15503{kOriginServiceLabel.offset + 15, 10};
-inline constexpr FieldSpan kUnused15528{kDestinationServiceLabel.offset + 15, 26};
-inline constexpr FieldSpan kUnused15954{kLookupPoBoxFlag.offset, 3};
-inline constexpr FieldSpan kServiceTerminal1 = kServiceDaysText;
-}  // namespace context
-namespace tariff_settings {
-inline constexpr FieldSpan kFlag205 = kDivisionOfRevenue;
-inline constexpr FieldSpan kCityLookup1 = kUsCityLookup;
-inline constexpr FieldSpan kCityLookup2 = kCanadianCityLookup;
-}  // namespace tariff_settings
 
 }  // namespace ratekit

@@ -62,7 +62,7 @@ float TextValue(std::string_view text) {
 
 void ClearDiscounts(RatingContextView& record) {
   for (std::size_t k = 0; k <= DiscountEntryCount(record) + 1; ++k)
-    record.setFloat(context::kFloor.offset + 4 * k, 0.0f);
+    record.setFloat(context::BreakDiscountFloat(k).offset, 0.0f);
   record.fill(rating_totals::kMcDiscountText, '\0');
   record.fill(rating_totals::kFloorText, '\0');
 }

@@ -26,7 +26,7 @@ constexpr std::size_t kAdjRecordSize = 347;
 
 // Characters from..from+width of a line without its line end, blank-padded.
 std::string LineColumns(std::string_view line, std::size_t from, std::size_t width) {
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  line = platform::TrimTrailing(line, platform::trim::kLineEnd);
   std::string columns(width, ' ');
   if (from < line.size()) line.substr(from, width).copy(columns.data(), width);
   return columns;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog_state.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/metrics.h"
@@ -27,9 +28,7 @@ std::optional<long long> DialogItemInt(WindowHandle dialog, int id, bool isSigne
   const WindowHandle item = DialogItem(dialog, id);
   if (item == nullptr) return std::nullopt;
   const std::string text = WindowText(item);
-  std::string_view digits = text;
-  while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
-  while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  std::string_view digits = Trim(text);
   bool negative = false;
   if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
     if (!isSigned) return std::nullopt;

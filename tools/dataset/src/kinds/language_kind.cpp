@@ -17,6 +17,7 @@
 #include "codecs/windows_1252.h"
 #include "kinds/record_file_kind.h"
 #include "kinds/record_tools.h"
+#include "platform/kernel/text.h"
 
 namespace dataset {
 namespace {
@@ -55,11 +56,6 @@ const TextLimit* LimitOf(long key) {
 
 // A group's lines, each with its line end; fewer than four at the end of the file.
 std::vector<std::string_view> LinesOf(std::string_view group) { return SplitAtLineFeeds(group); }
-
-std::string_view WithoutLineEnd(std::string_view line) {
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-  return line;
-}
 
 // The key as the program reads it: a decimal number, or nothing.
 std::optional<long> KeyNumber(std::string_view key) {
@@ -132,7 +128,7 @@ class LanguageKind final : public FixedNameKind {
         problems.push_back({i, "the file ends after " + std::to_string(lines.size()) +
                                    " of the group's 4 lines, so its texts are empty"});
       for (std::size_t j = 0; j < lines.size(); ++j) checkLine(lines[j], kLineNames[j], i, problems);
-      const std::string_view key = WithoutLineEnd(lines.front());
+      const std::string_view key = platform::TrimTrailing(lines.front(), platform::trim::kLineEnd);
       const std::optional<long> number = KeyNumber(key);
       if (!number || *number == 0) {
         problems.push_back(
@@ -149,7 +145,7 @@ class LanguageKind final : public FixedNameKind {
       }
       if (const TextLimit* limit = LimitOf(*number)) {
         for (std::size_t j = 2; j < lines.size(); ++j) {
-          const std::size_t length = WithoutLineEnd(lines[j]).size();
+          const std::size_t length = platform::TrimTrailing(lines[j], platform::trim::kLineEnd).size();
           if (length > limit->most)
             problems.push_back({i, "the " + std::string(kLineNames[j]) + " text is " + std::to_string(length) +
                                        " characters; " + std::string(limit->use) + " shows at most " +
@@ -162,7 +158,7 @@ class LanguageKind final : public FixedNameKind {
   static void checkLine(std::string_view line, std::string_view name, std::size_t group, KindProblems& problems) {
     if (!line.ends_with(kLineEnd))
       problems.push_back({group, "the " + std::string(name) + " line does not end in CR LF"});
-    const std::string_view text = WithoutLineEnd(line);
+    const std::string_view text = platform::TrimTrailing(line, platform::trim::kLineEnd);
     if (text.size() > kMostLineLength)
       problems.push_back({group, "the " + std::string(name) + " line is " + std::to_string(text.size()) +
                                      " characters; the program reads " + std::to_string(kMostLineLength)});

@@ -18,7 +18,9 @@ inline constexpr std::string_view kNuls{"\0", 1};
 inline constexpr std::string_view kBlanksAndNuls{" \0", 2};
 // Fixed-width fields and data-file names: blanks, tabs and NULs.
 inline constexpr std::string_view kPadding{" \t\0", 3};
-// A line of a text file: blanks, tabs and line ends.
+// A line of a text file: its line end (CR and LF), or blanks, tabs and line
+// ends.
+inline constexpr std::string_view kLineEnd = "\r\n";
 inline constexpr std::string_view kLineSpace = " \t\r\n";
 // The C locale's white space: blank, tab, LF, VT, FF and CR.
 inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
