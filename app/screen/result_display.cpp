@@ -3,7 +3,6 @@
 // totals column shown; the tariff basis in the status bar; the city texts
 // after a change of language.
 #include <algorithm>
-#include <cctype>
 
 #include "dialogs/mexican_city_list_dialog.h"
 #include "language/show_message.h"

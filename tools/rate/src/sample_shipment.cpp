@@ -1,7 +1,6 @@
 #include "sample_shipment.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>

@@ -7,6 +7,7 @@
 
 #include "control.h"
 #include "edit_painting.h"
+#include "platform/kernel/text.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls/combo_box.h"
@@ -40,8 +41,7 @@ class Edit final : public Control {
   // ---- creation, text
   LResult onNcCreate(const WindowCreation*) override {
     const LResult result = defaultProcedure();
-    if (style() & edit::UpperCase)
-      for (char& c : text()) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (style() & edit::UpperCase) text() = platform::UpperCase(text());
     return result;
   }
   LResult onSetText(const char* value) override {
@@ -163,10 +163,8 @@ bool Edit::replaceSelection(std::string insert, bool userTyped) {
     }
     insert.resize(static_cast<std::size_t>(room));
   }
-  if (style() & edit::UpperCase)
-    for (char& c : insert) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (style() & edit::LowerCase)
-    for (char& c : insert) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (style() & edit::UpperCase) insert = platform::UpperCase(insert);
+  if (style() & edit::LowerCase) insert = platform::LowerCase(insert);
   const int at = start();
   text().replace(static_cast<std::size_t>(at), static_cast<std::size_t>(end() - at), insert);
   select(at + static_cast<int>(insert.size()), at + static_cast<int>(insert.size()));

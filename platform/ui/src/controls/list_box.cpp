@@ -2,7 +2,6 @@
 #include "platform/ui/controls/list_box.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 

@@ -2,10 +2,10 @@
 #include "platform/ui/font.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <unordered_map>
 
+#include "platform/kernel/text.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/metrics.h"
 
@@ -72,8 +72,7 @@ std::string_view MappedFontFace(const FontSpec& spec) {
   static constexpr std::string_view kSans = "Liberation Sans";
   static constexpr std::string_view kMono = "Liberation Mono";
   static constexpr std::string_view kSerif = "Liberation Serif";
-  std::string face;
-  for (char c : spec.face) face += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string face = LowerCase(spec.face);
   if (face == "ms sans serif") return kSans;
   if (face == "courier" || face == "courier new") return kMono;
   if (face == "times new roman") return kSerif;

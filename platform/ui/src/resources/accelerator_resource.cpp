@@ -13,6 +13,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/kernel/text.h"
 #include "platform/ui/input.h"
 #include "platform/ui/keys.h"
 #include "resources/resource_formats.h"
@@ -44,16 +45,10 @@ constexpr NamedModifier kModifiers[] = {
 };
 constexpr int kFunctionKeys = 24;
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 // The key a name stands for, or nothing.
 std::optional<VirtualKey> KeyNamed(const std::string& name) {
   if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
-    return static_cast<VirtualKey>(std::toupper(static_cast<unsigned char>(name[0])));
+    return static_cast<VirtualKey>(static_cast<unsigned char>(UpperCaseLetter(name[0])));
   if (const NamedKey* named = FindWordIn(kNamedKeys, name)) return named->key;
   if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
     int n = 0;
@@ -74,7 +69,7 @@ std::optional<Accelerator> ParseKeys(std::string_view text) {
   for (;;) {
     const std::size_t plus = text.find('+', start);
     const std::string part =
-        Lower(text.substr(start, plus == std::string_view::npos ? std::string_view::npos : plus - start));
+        LowerCase(text.substr(start, plus == std::string_view::npos ? std::string_view::npos : plus - start));
     if (plus == std::string_view::npos) {
       const auto key = KeyNamed(part);
       if (!key) return std::nullopt;

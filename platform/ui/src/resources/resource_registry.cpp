@@ -1,11 +1,11 @@
 // The program's resources: each file's kind, checking and registering
 // their texts, and finding them by kind and id.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 
+#include "platform/kernel/text.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/menu.h"
@@ -80,9 +80,7 @@ std::string_view ResourceKindWord(ResourceKind kind) {
   return {};
 }
 
-ResourceId::ResourceId(std::string_view name) : name_(name) {
-  for (char& c : name_) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
+ResourceId::ResourceId(std::string_view name) : name_(UpperCase(name)) {}
 
 std::string ResourceId::text() const { return isName() ? name_ : std::to_string(number_); }
 

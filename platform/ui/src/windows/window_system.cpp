@@ -1,7 +1,5 @@
 #include "windows/window_system.h"
 
-#include <cctype>
-
 #include "platform/kernel/text.h"
 
 namespace platform::ui::detail {

@@ -1,7 +1,6 @@
 #include "kinds/file_kind.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/kernel/text.h"
 

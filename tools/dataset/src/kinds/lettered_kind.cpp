@@ -2,7 +2,6 @@
 // field by field: its records are given raw. The block names the letter
 // (letter=R), and may give the record size (record-size=), which lets the
 // checks, the decoder and the faults tell the records apart.
-#include <cctype>
 
 #include "kinds/record_file_kind.h"
 #include "kinds/record_tools.h"

@@ -1,7 +1,5 @@
 #include "kinds/tariff_files.h"
 
-#include <cctype>
-
 #include "kinds/efcrec_columns.h"
 #include "kinds/record_tools.h"
 #include "platform/kernel/text.h"

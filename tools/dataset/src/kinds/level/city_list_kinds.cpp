@@ -13,7 +13,6 @@
 //   item "city" makes a .CMX record and its range (low= and high=, by
 //   default the code's five digits; range=none for a city without one).
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "kinds/level/level_kind.h"

@@ -8,7 +8,6 @@
 // written unless the profile gives zip-discount-count=. `bytes at= text=`
 // sets any bytes of the current record.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 

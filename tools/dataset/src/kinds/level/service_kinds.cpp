@@ -17,7 +17,6 @@
 //         used at 8), which must sort below every range.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <string_view>
 

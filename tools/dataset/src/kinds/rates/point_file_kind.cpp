@@ -8,7 +8,6 @@
 //   the high 17 bits the first ZIP, the low 7 bits the count of further
 //   ZIPs; u16: low 10 bits the point number, high 6 bits the add-on}.
 // The engine binary-searches both by ZIP: ranges ascend without overlapping.
-#include <cctype>
 #include <cstdio>
 #include <tuple>
 

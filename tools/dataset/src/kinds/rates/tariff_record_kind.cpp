@@ -1,7 +1,6 @@
 #include "kinds/rates/tariff_record_kind.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "description/block_reader.h"
 #include "kinds/record_tools.h"
