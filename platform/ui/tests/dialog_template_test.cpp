@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit.h"
@@ -133,6 +135,11 @@ TEST(DialogTemplateRegistry, TemplatesAreFoundByIdAndAnIdIsTakenOnce) {
   EXPECT_TRUE(RegisterDialogTemplate(fresh));
   EXPECT_NE(FindDialogTemplate(31000), nullptr);
   EXPECT_EQ(FindDialogTemplate(31001), nullptr);
+  // Listed once each, in order, the new one among them.
+  const std::vector<int> ids = DialogTemplateIds();
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 100), 1);
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 31000), 1);
 }
 
 }  // namespace

@@ -282,4 +282,10 @@ const DialogTemplate* FindDialogTemplate(int id) {
   return it == registry.end() ? nullptr : it->second.get();
 }
 
+std::vector<int> DialogTemplateIds() {
+  std::vector<int> ids;
+  for (const auto& [id, dialogTemplate] : Registry()) ids.push_back(id);
+  return ids;
+}
+
 }  // namespace platform::ui

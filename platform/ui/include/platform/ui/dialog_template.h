@@ -78,5 +78,7 @@ std::optional<DialogTemplate> ParseDialogTemplate(std::string_view text, Resourc
 bool RegisterDialogTemplate(DialogTemplate dialogTemplate);
 // The registered template, or null.
 const DialogTemplate* FindDialogTemplate(int id);
+// The ids of the registered templates, in increasing order.
+std::vector<int> DialogTemplateIds();
 
 }  // namespace platform::ui

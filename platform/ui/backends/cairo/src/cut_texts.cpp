@@ -1,0 +1,97 @@
+#include "platform/ui/cairo/cut_texts.h"
+
+#include "platform/ui/cairo/image_surface.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/rich_text.h"
+#include "platform/ui/display_text.h"
+#include "platform/ui/font.h"
+#include "platform/ui/metrics.h"
+#include "platform/ui/paint.h"
+#include "platform/ui/recording_surface.h"
+#include "platform/ui/style_painter.h"
+#include "platform/ui/styles.h"
+#include "platform/ui/window.h"
+
+namespace platform::ui::cairo {
+
+namespace {
+
+enum class Room { Whole, Across, Scrolls };
+
+Room RoomOf(WindowHandle control) {
+  if (IsWindowOfClass(control, edit::kClassName) || IsWindowOfClass(control, rich_text::kClassName))
+    return Room::Scrolls;
+  if (IsWindowOfClass(control, list_box::kClassName)) return Room::Across;
+  return Room::Whole;
+}
+
+// The shown controls without children of their own, each with where it
+// lies in the top-level window (its visible part).
+void Leaves(WindowHandle window, const Rect& visible, Point origin,
+            std::vector<std::pair<WindowHandle, Rect>>& leaves) {
+  for (WindowHandle child : ChildWindows(window)) {
+    if (!IsWindowVisible(child)) continue;
+    const Rect outer = WindowRect(child);
+    const Rect place = outer.offsetBy(-origin.x, -origin.y).intersectedWith(visible);
+    if (ChildWindows(child).empty())
+      leaves.emplace_back(child, place);
+    else
+      Leaves(child, place, origin, leaves);
+  }
+}
+
+std::string Corners(const Rect& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+}  // namespace
+
+std::vector<CutText> FindCutTexts(WindowHandle window) {
+  // The whole window painted once; each text belongs to the control whose
+  // place holds the clip it was drawn with, else to the window's frame.
+  const Rect outer = WindowRect(window);
+  std::vector<std::pair<WindowHandle, Rect>> leaves;
+  Leaves(window, Rect::FromSize(0, 0, outer.width(), outer.height()), {outer.left, outer.top}, leaves);
+  RecordingSurface surface({outer.width(), outer.height()});
+  PaintWindowTree(window, surface);
+  std::vector<CutText> cut;
+  for (const DrawCall& call : surface.texts()) {
+    WindowHandle control = window;
+    for (const auto& [leaf, place] : leaves)
+      if (!call.clip.isEmpty() && call.clip.intersectedWith(place) == call.clip) control = leaf;
+    const Room room = RoomOf(control);
+    if (room == Room::Scrolls) continue;
+    const Rect ink = InkOfTextWithPango(call.font, call.text).offsetBy(call.from.x, call.from.y);
+    if (ink.isEmpty()) continue;
+    const Rect extent{call.from.x, ink.top, call.from.x + MeasureTextWithPango(call.font, call.text), ink.bottom};
+    const Rect shown = extent.intersectedWith(call.clip);
+    if (shown == extent) continue;
+    const bool across = shown.left != extent.left || shown.right != extent.right;
+    if (room == Room::Across && (shown.isEmpty() || !across)) continue;
+    cut.push_back({control, call.text, extent, call.clip});
+  }
+  return cut;
+}
+
+std::string Describe(const CutText& cut) {
+  return "'" + DisplayUtf8(cut.text) + "' (" + WindowClassName(cut.window) + " " +
+         std::to_string(WindowId(cut.window)) + ") at " + Corners(cut.extent) + ", clip " + Corners(cut.clip) + " (" +
+         std::to_string(GetSystemMetric(SystemMetric::ScreenDpi)) + " dpi)";
+}
+
+int CaptionWidthNeeded(WindowHandle window) {
+  if ((WindowStyle(window) & style::Caption) != style::Caption) return 0;
+  FontSpec bold = *FontSpecOf(DefaultGuiFont());
+  bold.weight = 700;
+  constexpr int kMargin = 3;
+  // The icon and the text as the painter lays them out, then the
+  // minimise, maximise and close buttons of a desktop's frame, each as
+  // wide as the caption is high.
+  const int buttons = 3 * GetSystemMetric(SystemMetric::CaptionHeight);
+  return kMargin + StylePainter::kCaptionIconSize + kMargin + MeasureTextWithPango(bold, WindowText(window)) + kMargin +
+         buttons + 2 * GetSystemMetric(SystemMetric::DialogFrameWidth);
+}
+
+}  // namespace platform::ui::cairo
