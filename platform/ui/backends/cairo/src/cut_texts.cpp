@@ -49,18 +49,24 @@ std::string Corners(const Rect& r) {
 }  // namespace
 
 std::vector<CutText> FindCutTexts(WindowHandle window) {
-  // The whole window painted once; each text belongs to the control whose
-  // place holds the clip it was drawn with, else to the window's frame.
-  const Rect outer = WindowRect(window);
+  // Its whole top-level window painted once; each text belongs to the
+  // control whose place holds the clip it was drawn with, else to the
+  // frame. The texts of the window and the controls inside it are checked.
+  const WindowHandle top = TopLevelWindow(window);
+  const Rect outer = WindowRect(top);
   std::vector<std::pair<WindowHandle, Rect>> leaves;
-  Leaves(window, Rect::FromSize(0, 0, outer.width(), outer.height()), {outer.left, outer.top}, leaves);
+  if (window != top && ChildWindows(window).empty())
+    leaves.emplace_back(window, WindowRect(window).offsetBy(-outer.left, -outer.top));
+  else
+    Leaves(window, Rect::FromSize(0, 0, outer.width(), outer.height()), {outer.left, outer.top}, leaves);
   RecordingSurface surface({outer.width(), outer.height()});
-  PaintWindowTree(window, surface);
+  PaintWindowTree(top, surface);
   std::vector<CutText> cut;
   for (const DrawCall& call : surface.texts()) {
-    WindowHandle control = window;
+    WindowHandle control = window == top ? window : nullptr;
     for (const auto& [leaf, place] : leaves)
       if (!call.clip.isEmpty() && call.clip.intersectedWith(place) == call.clip) control = leaf;
+    if (control == nullptr) continue;
     const Room room = RoomOf(control);
     if (room == Room::Scrolls) continue;
     const Rect ink = InkOfTextWithPango(call.font, call.text).offsetBy(call.from.x, call.from.y);

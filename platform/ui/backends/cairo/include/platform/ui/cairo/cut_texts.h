@@ -1,6 +1,7 @@
-// Which texts a window shows cut, measured as pango draws them: the window
-// is painted, and each text a control (a shown window without children of
-// its own) or the frame draws must lie inside the clip it draws with, across its advance
+// Which texts a window shows cut, measured as pango draws them: its
+// top-level window is painted, and each text that the window, or a control
+// inside it (a shown window without children of its own), or the frame of
+// a top-level window draws must lie inside the clip it draws with, across its advance
 // (a glyph may overhang its advance by a pixel, as a bold t does) and up
 // and down its glyphs. A label, a button, a pane or a tab has room for all
 // of its text, so a line of it wholly outside (a word-broken line below a
