@@ -316,6 +316,7 @@ void RatingDialog::finishStartUp() {
   // The toolbar may have grown with its pictures: the banner goes below it.
   if (commands_.toolbar() != nullptr) SendMessage(commands_.toolbar(), toolbar::AutoSize);
   placeBanner();
+  fitUnderBanner();
   fillTariffList();
   applySelectedTariff();
 }

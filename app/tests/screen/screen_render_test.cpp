@@ -5,6 +5,7 @@
 // shown controls cover each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -112,8 +113,18 @@ TEST_P(ScreenLook, TheScreenInEnglishThenSpanishNothingCut) {
     for (const std::string& fault : testing::MisalignedColumns(lines, false)) misaligned.push_back(fault);
     SendMessage(lines, list_box::ResetContent);
   };
+  int underBanner = -1;
   run.driver.onScreen([&](WindowHandle screen) {
     overlaps = OverlappingControls(screen);
+    // The first row of controls lies just under the banner, with no band.
+    int top = ClientRect(screen).bottom, bannerBottom = 0;
+    for (WindowHandle child : ChildWindows(screen)) {
+      const int id = WindowId(child);
+      if (WindowText(child) == "Banner") bannerBottom = WindowRectInParent(child).bottom;
+      if (id == screen_id::Toolbar || id == screen_id::StatusBar || id == screen_id::CreatedWindow) continue;
+      top = std::min(top, WindowRectInParent(child).top);
+    }
+    underBanner = top - bannerBottom;
     EXPECT_TRUE(cairo::RenderWindowToPng(screen, artifacts + "/rating-screen-english" + suffix + ".png"));
     look(screen, Language::English);
     SendMessage(screen, msg::Command, CommandParam(command::English, 0));
@@ -129,6 +140,8 @@ TEST_P(ScreenLook, TheScreenInEnglishThenSpanishNothingCut) {
   EXPECT_EQ(cutTexts, std::vector<std::string>{});
   EXPECT_EQ(overlaps, (std::vector<std::pair<int, int>>{}));
   EXPECT_EQ(misaligned, std::vector<std::string>{});
+  EXPECT_GT(underBanner, 0);
+  EXPECT_LE(underBanner, MulDiv(8, dpi, 96));
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, ScreenLook, ::testing::Values(96, 144));
