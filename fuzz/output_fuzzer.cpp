@@ -29,6 +29,7 @@
 #include "output/print_writer.h"
 #include "output/rate_block_printout.h"
 #include "output/shipment_printout.h"
+#include "platform/kernel/file_faults.h"
 #include "platform/ui/headless.h"
 #include "shell/qiv_session.h"
 
@@ -133,6 +134,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
       qiv::LanguageTable::Parse({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
   h.session.context = qiv::RatingContext::Allocate();
   h.writer = std::make_unique<qiv::PrintWriter>(h.session);
+  // The files need not outlive a power loss; flushing them to disk would
+  // slow the runs down a hundredfold.
+  platform::file_faults::SkipFlushes(true);
   h.folder = fs::temp_directory_path() / ("output_fuzzer." + std::to_string(::getpid()));
   fs::create_directories(h.folder);
   fs::current_path(h.folder);
@@ -167,8 +171,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     context.setChar(of::kPrintFileAnswer, 'N');
     context.setChar(of::kExportFileAnswer, 'N');
   }
-  // Emptied rather than removed: a file made anew is flushed to the disk,
-  // which would slow the runs down a hundredfold.
   std::ofstream("FUZZ.PRT", std::ios::binary | std::ios::trunc);
   const qiv::ShipmentScreen screen{nullptr, "New York", "Chicago", &tables};
   qiv::PrintShipment(*h.writer, screen, nullptr);

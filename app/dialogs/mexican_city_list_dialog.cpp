@@ -48,6 +48,7 @@ bool MexicanCityListDialog::onInitDialog() {
     endDialog(command_id::Ok);
     return true;
   }
+  cityFound_ = true;
   result_ = cities.front().substr(0, kResultLimit);
   if (cities.size() == 1) {
     endDialog(command_id::Ok);

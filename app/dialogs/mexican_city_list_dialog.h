@@ -26,6 +26,8 @@ class MexicanCityListDialog : public QivDialog {
   const std::string& result() const { return result_; }
   // Set after the run: the point had no city (mode 0); cleared for two or more.
   bool noCityFound() const { return noCityFound_; }
+  // Whether the answer is a city of the file (not the text of none).
+  bool cityFound() const { return cityFound_; }
 
  protected:
   bool onInitDialog() override;
@@ -37,6 +39,7 @@ class MexicanCityListDialog : public QivDialog {
   Mode mode_;
   std::string result_;
   bool noCityFound_ = false;
+  bool cityFound_ = false;
 };
 
 }  // namespace qiv

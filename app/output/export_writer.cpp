@@ -6,7 +6,6 @@
 #include "output/output_messages.h"
 #include "output/printout_lines.h"
 #include "platform/kernel/append_file.h"
-#include "platform/kernel/path.h"
 #include "shell/qiv_session.h"
 
 namespace qiv {
@@ -29,18 +28,18 @@ bool WriteExportRecord(QivSession& session, platform::ui::WindowHandle owner) {
   if (LineWeight(context, 0) == 0) return Refuse(session, owner, output_message::kNothingToExport);
   const std::string name = context.textAt(of::kExportFileName);
   const bool commaSeparated = context.shortAt(of::kCommaSeparated) == 1;
-  // A file answered 'A' but not there is started anew, heading and all.
-  const bool started = context.charAt(of::kExportFileAnswer) != 'A' || !platform::FindExistingPath(name);
   SetExportedDiscount(context);
   const std::optional<std::string> record = commaSeparated ? WriteExportCsvRecord(context) : FixedRecord(context);
   if (!record) return Refuse(session, owner, output_message::kExportFileNotWritten);
-  const std::string heading = started && commaSeparated ? WriteExportHeading(session) : std::string();
-  const platform::AppendResult written = platform::AppendToFile(name, heading + *record);
+  // The heading starts a comma-separated file that this record makes or is
+  // the first of, and only such a file: one holding records already
+  // (answered 'N' or 'R' but made since, by a run that ended before its
+  // answer was saved, or by another program) takes no heading between them.
+  const std::string heading = commaSeparated ? WriteExportHeading(session) : std::string();
+  const platform::AppendResult written = platform::AppendToFile(name, *record, {.heading = heading});
   if (!written.ok()) {
-    const bool opened =
-        written.failedStep == platform::AppendStep::Write || written.failedStep == platform::AppendStep::Undo;
     return Refuse(session, owner,
-                  opened ? output_message::kExportFileNotWritten : output_message::kExportFileNotOpened);
+                  written.opened() ? output_message::kExportFileNotWritten : output_message::kExportFileNotOpened);
   }
   context.setChar(of::kExportFileAnswer, 'A');
   return true;

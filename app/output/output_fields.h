@@ -40,8 +40,7 @@ inline constexpr FieldSpan kBasePointRecords[] = {rc::kOriginBasePointRecord, rc
 // '*' when the end's code is a P.O. box or unassigned.
 inline constexpr FieldSpan kPostOfficeBoxFlags[] = {{15955, 1}, {15956, 1}};
 // The terminal code of the service guide's details of each end.
-inline constexpr FieldSpan kTerminalCodes[] = {{rc::kOriginTerminal.offset + 51, 6},
-                                               {rc::kDestinationTerminal.offset + 51, 6}};
+inline constexpr FieldSpan kTerminalCodes[] = {fields::kOriginTerminalName, fields::kDestinationTerminalName};
 inline constexpr FieldSpan kServiceDays{54276, 4};
 static_assert(kPointServiceLabels[0].end() <= kPointServiceLabels[1].offset &&
               kPointServiceLabels[1].end() <= rc::kTableNames.offset);

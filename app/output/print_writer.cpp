@@ -169,9 +169,7 @@ void PrintWriter::end() {
   const platform::AppendResult written = platform::AppendToFile(context.textAt(of::kPrintFileName), file_, options);
   file_.clear();
   if (written.ok()) return;
-  const bool opened =
-      written.failedStep == platform::AppendStep::Write || written.failedStep == platform::AppendStep::Undo;
-  warn(opened ? output_message::kPrintFileNotWritten : output_message::kPrintFileNotOpened);
+  warn(written.opened() ? output_message::kPrintFileNotWritten : output_message::kPrintFileNotOpened);
 }
 
 bool PrintWriter::createPrintFonts() {

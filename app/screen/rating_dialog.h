@@ -216,6 +216,16 @@ class RatingDialog : public QivDialog, public FieldScreen {
   bool findState(std::size_t end, std::int32_t failure, platform::ui::WindowHandle field);
   bool findDataSetKind();
   bool findBasePoints();
+  // The city list of an end's Mexican point (unless the Mexican City Lookup
+  // chose its city); its service label hidden.
+  void chooseMexicanCity(std::size_t end, const std::string& code);
+  // The city list of a U.S. ZIP of an end (the city-choice option), or the
+  // city a lookup left pending; the city chosen is the one the end is rated
+  // for.
+  void chooseUsCity(std::size_t end, const std::string& zip);
+  // Puts the city each end is rated for into its point's city, over the
+  // base point's description.
+  void putRatingCities();
   void endForMissingFile(const std::string& extension);
   bool routeValid();
   void showRouteStatics();
@@ -353,6 +363,10 @@ class RatingDialog : public QivDialog, public FieldScreen {
   char lastWeightCharacter_ = 0;
   std::string originCity_;
   std::string destinationCity_;
+  // The city of each end that the clerk chose (from a city list or a
+  // lookup), which the engine rates when its tariff rates by city; empty
+  // when none was chosen.
+  std::array<std::string, 2> ratingCities_;
   std::string tariffBasis_;
   std::string ivaTaxText_;
   std::string insuranceText_;

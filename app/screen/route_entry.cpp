@@ -41,6 +41,9 @@ bool IsMexicanCode(const std::string& text) { return text.size() == 6 && (text.b
 bool IsNumeric(const std::string& text) {
   return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) != 0;
 }
+// A point whose cities the U.S. city file lists: a Mexican point, numeric
+// too, has its own city list.
+bool IsUsZip(const std::string& text) { return IsNumeric(text) && !IsMexicanCode(text); }
 
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -99,19 +102,10 @@ bool RatingDialog::validateOrigin(const std::string& text) {
   if (IsWindowVisible(item(screen_id::DatePicker)) && IsKeyDown(key::Tab) && IsKeyDown(key::Shift)) return true;
   originMexican_ = IsMexicanCode(text);
   context.setTerminatedText(point::Of(0, point::kCode), text);
+  ratingCities_[0].clear();
   if (!canadianShortCodeCheck(text, originField_.handle())) return false;
   if (originMexican_) {
-    if (!cityChosen_) {
-      const Rect below = WindowRect(item(screen_id::OriginCity));
-      MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
-                                 MexicanCityListDialog::Mode::MexicanPoint);
-      list.doModal();
-      originCity_ = list.result();
-      originNoCity_ = list.noCityFound();
-    }
-    SetDialogItemText(handle(), screen_id::OriginCity, originCity_);
-    ShowWindow(item(screen_id::OriginService), ShowCommand::Hide);
-    cityChosen_ = false;
+    chooseMexicanCity(0, text);
   } else if (bind.VerOrigZip(context.data()) == 0) {
     ShowMessage(session(), handle(), MessageType::Warning);
     SendMessage(handle(), session().specialCharMessage, 27, 0);
@@ -126,22 +120,55 @@ bool RatingDialog::validateOrigin(const std::string& text) {
   originField_.setValid(true);
   if (context.shortAt(fields::kConstantDestinationInUse) != 0)
     return verifyDestinationAndRate(context.textAt(fields::kConstantDestinationZip));
-  if (context.intAt(fields::kCityChoiceOption) != 0 && IsNumeric(text)) {
-    const std::string pending = context.textAt(fields::kPendingCityText);
-    if (!pending.empty()) {
-      SetDialogItemText(handle(), screen_id::OriginCity, pending);
-      context.view().fill(fields::kPendingCityText, '\0');
-    } else if (!(context.shortAt(fields::kConstantOriginInUse) != 0 && context.intAt(fields::kPendingCityFlag) != 0)) {
-      if (context.shortAt(fields::kConstantOriginInUse) != 0) context.setInt(fields::kPendingCityFlag, 1);
-      const Rect below = WindowRect(item(screen_id::OriginCity));
-      MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
-                                 MexicanCityListDialog::Mode::UsZip);
-      list.doModal();
-      originCity_ = list.result();
-      SetDialogItemText(handle(), screen_id::OriginCity, originCity_);
-    }
-  }
+  if (context.intAt(fields::kCityChoiceOption) != 0 && IsUsZip(text)) chooseUsCity(0, text);
   return true;
+}
+
+void RatingDialog::chooseMexicanCity(std::size_t end, const std::string& code) {
+  std::string& city = end == 0 ? originCity_ : destinationCity_;
+  const int cityText = end == 0 ? screen_id::OriginCity : screen_id::DestinationCity;
+  if (cityChosen_) {
+    ratingCities_[end] = city;  // the Mexican City Lookup's
+  } else {
+    const Rect below = WindowRect(item(cityText));
+    MexicanCityListDialog list(session(), handle(), code, {below.left, below.bottom},
+                               MexicanCityListDialog::Mode::MexicanPoint);
+    list.doModal();
+    city = list.result();
+    (end == 0 ? originNoCity_ : destinationNoCity_) = list.noCityFound();
+    if (list.cityFound()) ratingCities_[end] = city;
+  }
+  cityChosen_ = false;
+  SetDialogItemText(handle(), cityText, city);
+  ShowWindow(item(end == 0 ? screen_id::OriginService : screen_id::DestinationService), ShowCommand::Hide);
+}
+
+void RatingDialog::chooseUsCity(std::size_t end, const std::string& zip) {
+  RatingContext& context = *session().context;
+  std::string& city = end == 0 ? originCity_ : destinationCity_;
+  const int cityText = end == 0 ? screen_id::OriginCity : screen_id::DestinationCity;
+  const FieldSpan constant = end == 0 ? fields::kConstantOriginInUse : fields::kConstantDestinationInUse;
+  const std::string pending = context.textAt(fields::kPendingCityText);
+  if (!pending.empty()) {
+    city = pending;
+    ratingCities_[end] = pending;
+    context.view().fill(fields::kPendingCityText, '\0');
+  } else if (!(context.shortAt(constant) != 0 && context.intAt(fields::kPendingCityFlag) != 0)) {
+    if (context.shortAt(constant) != 0) context.setInt(fields::kPendingCityFlag, 1);
+    const Rect below = WindowRect(item(cityText));
+    MexicanCityListDialog list(session(), handle(), zip, {below.left, below.bottom},
+                               MexicanCityListDialog::Mode::UsZip);
+    list.doModal();
+    city = list.result();
+    if (list.cityFound()) ratingCities_[end] = city;
+  }
+  SetDialogItemText(handle(), cityText, city);
+}
+
+void RatingDialog::putRatingCities() {
+  RatingContext& context = *session().context;
+  for (std::size_t end = 0; end < 2; ++end)
+    if (!ratingCities_[end].empty()) context.setTerminatedText(point::Of(end, point::kCity), ratingCities_[end]);
 }
 
 bool RatingDialog::verifyOriginFromCombo(const std::string& text) {
@@ -182,6 +209,7 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
   }
   destinationMexican_ = IsMexicanCode(text);
   context.setTerminatedText(point::Of(1, point::kCode), text);
+  ratingCities_[1].clear();
   auto refuse = [&] {
     destinationField_.setValid(false);
     ShowMessage(session(), handle(), MessageType::Warning);
@@ -189,14 +217,7 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
     return false;
   };
   if (destinationMexican_) {
-    const Rect below = WindowRect(item(screen_id::DestinationCity));
-    MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
-                               MexicanCityListDialog::Mode::MexicanPoint);
-    list.doModal();
-    destinationCity_ = list.result();
-    destinationNoCity_ = list.noCityFound();
-    SetDialogItemText(handle(), screen_id::DestinationCity, destinationCity_);
-    ShowWindow(item(screen_id::DestinationService), ShowCommand::Hide);
+    chooseMexicanCity(1, text);
   } else {
     if (!canadianShortCodeCheck(text, destinationField_.handle())) return false;
     if (bind.VerDestZip(context.data()) == 0) return refuse();
@@ -220,6 +241,10 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
     context.setChar(kIntrastateAnswer, yes ? 'Y' : 'N');
     ShowWindow(item(screen_id::IntrastateNotice), ShowCommand::Show);
   }
+
+  // The city of a U.S. ZIP is asked before the lane is rated, so that a
+  // tariff that rates by city rates the one chosen.
+  if (context.intAt(fields::kCityChoiceOption) != 0 && IsUsZip(text)) chooseUsCity(1, text);
 
   for (FieldSpan flag : kPoBoxFlags) context.setChar(flag, ' ');
   if (context.charAt(fields::kLaneTariffTablesLoaded) == 'Y') {
@@ -245,6 +270,7 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
       context.view().fill(point::Of(end, point::kCity), '\0');
     }
   }
+  putRatingCities();
 
   if (bind.RateShipment(context.data(), 0, handle()) == kRatingFailed) {
     reportRatingFailure();
@@ -272,14 +298,6 @@ bool RatingDialog::verifyDestinationAndRate(const std::string& text) {
     ShowWindow(item(screen_id::DestinationTerminalLabel), ShowCommand::Hide);
   }
   destinationField_.setValid(true);
-  if (context.intAt(fields::kCityChoiceOption) != 0 && IsNumeric(text)) {
-    const Rect below = WindowRect(item(screen_id::DestinationCity));
-    MexicanCityListDialog list(session(), handle(), text, {below.left, below.bottom},
-                               MexicanCityListDialog::Mode::UsZip);
-    list.doModal();
-    destinationCity_ = list.result();
-    SetDialogItemText(handle(), screen_id::DestinationCity, destinationCity_);
-  }
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/kernel/file.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
+#include "platform/kernel/replace_file.h"
 
 namespace qiv::settings {
 namespace {
@@ -64,14 +65,12 @@ StoredProfiles ReadStoredProfiles(const std::string& path) {
 }
 
 // Replaces PROFILE.FIL with the records, one write each.
-bool WriteProfiles(const std::string& path, const std::vector<Record>& records, const platform::ReplaceFaults& faults) {
-  const platform::ReplaceResult result = platform::ReplaceFile(path,
-                                                               [&](platform::ContentWriter& out) {
-                                                                 for (Record r : records) out.write(r);
-                                                               },
-                                                               {.faults = faults});
-  // A folder that could not be flushed after the rename still holds the new file.
-  return result.ok() || result.failedStep == platform::ReplaceStep::FolderFlush;
+bool WriteProfiles(const std::string& path, const std::vector<Record>& records) {
+  return platform::ReplaceFile(path,
+                               [&](platform::ContentWriter& out) {
+                                 for (Record r : records) out.write(r);
+                               })
+      .ok();
 }
 
 // Puts PROFILE.FIL back as it was before a save whose range file failed.
@@ -81,6 +80,21 @@ void RestoreProfiles(const std::string& path, const StoredProfiles& before) {
   } else if (const std::optional<std::string> made = platform::FindExistingPath(path)) {
     std::remove(made->c_str());
   }
+}
+
+// Where the current name goes among the stored records: before the first
+// whose name is not before it, which may hold the same name.
+struct Placement {
+  std::size_t index = 0;
+  bool sameName = false;
+};
+
+Placement PlaceAmong(const StoredProfiles& stored, std::string_view name) {
+  for (std::size_t i = 0; i < stored.count(); ++i) {
+    const int order = CompareProfileNames(NameOf(stored.record(i)), name);
+    if (order >= 0) return {i, order == 0};
+  }
+  return {stored.count(), false};
 }
 
 bool BeginsWithLetter(std::span<const std::uint8_t> text) { return std::isalpha(text[0]) != 0; }
@@ -126,25 +140,23 @@ std::vector<CodeRange> ProfileZipLines(const ProfileStore& store) {
   return MergeZipRanges(std::move(items), store.tariff);
 }
 
-bool WriteProfileZipFile(const ProfileStore& store) {
+bool WriteProfileZipFile(const ProfileStore& store, const platform::FileLock&) {
   if (PostalCodesRefused(store.context)) return true;
   if (!platform::IsPlainFileName(CurrentName(store.context)) || store.postalTableEmpty) return false;
   const std::vector<CodeRange> lines = ProfileZipLines(store);
-  const platform::ReplaceResult result =
-      platform::ReplaceFile(RangeFilePath(store.context),
-                            [&](platform::ContentWriter& out) {
-                              for (const CodeRange& line : lines) {
-                                std::string text(line.from.begin(), line.from.end());
-                                text.append(line.to.begin(), line.to.end());
-                                out.write(text + "\r\n");
-                              }
-                              out.write(std::string(1, static_cast<char>(kEndOfFileByte)));
-                            },
-                            {.faults = store.faults.rangeFile});
-  return result.ok() || result.failedStep == platform::ReplaceStep::FolderFlush;
+  return platform::ReplaceFile(RangeFilePath(store.context),
+                               [&](platform::ContentWriter& out) {
+                                 for (const CodeRange& line : lines) {
+                                   std::string text(line.from.begin(), line.from.end());
+                                   text.append(line.to.begin(), line.to.end());
+                                   out.write(text + "\r\n");
+                                 }
+                                 out.write(std::string(1, static_cast<char>(kEndOfFileByte)));
+                               })
+      .ok();
 }
 
-void DeleteProfileZipFile(const ProfileStore& store) {
+void DeleteProfileZipFile(const ProfileStore& store, const platform::FileLock&) {
   if (PostalCodesRefused(store.context) || !platform::IsPlainFileName(CurrentName(store.context))) return;
   if (const std::optional<std::string> path = platform::FindExistingPath(RangeFilePath(store.context)))
     std::remove(path->c_str());
@@ -152,51 +164,53 @@ void DeleteProfileZipFile(const ProfileStore& store) {
 
 SaveOutcome SaveProfile(ProfileStore& store, bool adding) {
   const std::string path = StartupFile(store.context, kProfileFileName);
-  const StoredProfiles stored = ReadStoredProfiles(path);
-  if (stored.exists && !stored.readable) return SaveOutcome::Failed;
-
   const std::vector<std::uint8_t> current(CurrentProfile(store.context).begin(), CurrentProfile(store.context).end());
   const std::string_view name = NameOf(current);
-  std::vector<Record> records;
-  std::optional<std::size_t> index;
-  for (std::size_t i = 0; i < stored.count(); ++i) {
-    const Record r = stored.record(i);
-    if (index) {
-      records.push_back(r);
-      continue;
+  std::optional<bool> replaceAnswer;  // once asked
+  for (;;) {
+    std::optional<platform::FileLock> lock = platform::FileLock::Acquire(path);
+    if (!lock) return SaveOutcome::Failed;
+    const StoredProfiles stored = ReadStoredProfiles(path);
+    if (stored.exists && !stored.readable) return SaveOutcome::Failed;
+    const Placement place = PlaceAmong(stored, name);
+    if (place.sameName && adding) {
+      const Record same = stored.record(place.index);
+      if (!replaceAnswer) {
+        // Asked without the lock, then the file is read again.
+        const std::string storedName(NameOf(same));
+        lock.reset();
+        replaceAnswer = store.replaceExisting(storedName);
+        continue;
+      }
+      if (!*replaceAnswer) {
+        // The stored profile stays, and becomes the current one.
+        std::copy(same.begin(), same.end(), CurrentProfile(store.context).begin());
+        store.context.setInteger<std::int16_t>(
+            fields::kCurrentProfileIndex.offset,
+            static_cast<std::int16_t>(std::min<std::size_t>(place.index, INT16_MAX)));
+        return SaveOutcome::KeptStored;
+      }
     }
-    const int order = CompareProfileNames(NameOf(r), name);
-    if (order < 0) {
-      records.push_back(r);
-      continue;
-    }
-    index = i;
-    if (order == 0 && adding && !store.replaceExisting(NameOf(r))) {
-      // The stored profile stays, and becomes the current one.
-      std::copy(r.begin(), r.end(), CurrentProfile(store.context).begin());
-      store.context.setInteger<std::int16_t>(fields::kCurrentProfileIndex.offset, static_cast<std::int16_t>(i));
-      return SaveOutcome::KeptStored;
-    }
+    std::vector<Record> records;
+    for (std::size_t i = 0; i < place.index; ++i) records.push_back(stored.record(i));
     records.push_back(current);
-    if (order > 0) records.push_back(r);
+    for (std::size_t i = place.index + (place.sameName ? 1 : 0); i < stored.count(); ++i)
+      records.push_back(stored.record(i));
+    if (!WriteProfiles(path, records)) return SaveOutcome::Failed;
+    if (!WriteProfileZipFile(store, *lock)) {
+      RestoreProfiles(path, stored);
+      return SaveOutcome::Failed;
+    }
+    store.context.setInteger<std::int16_t>(fields::kCurrentProfileIndex.offset,
+                                           static_cast<std::int16_t>(std::min<std::size_t>(place.index, INT16_MAX)));
+    return SaveOutcome::Saved;
   }
-  if (!index) {
-    index = stored.count();
-    records.push_back(current);
-  }
-
-  if (!WriteProfiles(path, records, store.faults.profileFile)) return SaveOutcome::Failed;
-  if (!WriteProfileZipFile(store)) {
-    RestoreProfiles(path, stored);
-    return SaveOutcome::Failed;
-  }
-  store.context.setInteger<std::int16_t>(fields::kCurrentProfileIndex.offset,
-                                         static_cast<std::int16_t>(std::min<std::size_t>(*index, INT16_MAX)));
-  return SaveOutcome::Saved;
 }
 
 DeleteOutcome DeleteProfile(ProfileStore& store) {
   const std::string path = StartupFile(store.context, kProfileFileName);
+  const std::optional<platform::FileLock> lock = platform::FileLock::Acquire(path);
+  if (!lock) return DeleteOutcome::Failed;
   const StoredProfiles stored = ReadStoredProfiles(path);
   if (!stored.readable) return DeleteOutcome::Failed;
   const Record current = CurrentProfile(store.context);
@@ -211,8 +225,8 @@ DeleteOutcome DeleteProfile(ProfileStore& store) {
   for (std::size_t i = 0; i < stored.count(); ++i) {
     if (i != *found) records.push_back(stored.record(i));
   }
-  if (!WriteProfiles(path, records, store.faults.profileFile)) return DeleteOutcome::Failed;
-  DeleteProfileZipFile(store);
+  if (!WriteProfiles(path, records)) return DeleteOutcome::Failed;
+  DeleteProfileZipFile(store, *lock);
   const std::size_t next = *found < records.size() ? *found : 0;
   std::copy(records[next].begin(), records[next].end(), CurrentProfile(store.context).begin());
   store.context.setInteger<std::int16_t>(fields::kCurrentProfileIndex.offset,

@@ -238,7 +238,6 @@ bool SettingsDialog::saveNewProfile() {
   }
   SetCurrentName(context, name);
   settings::ProfileStore store = settings::SessionProfileStore(session(), handle());
-  store.faults = storeFaults;
   if (settings::SaveProfile(store, true) == settings::SaveOutcome::Failed) {
     // Nothing was written: the source stays current and adding goes on.
     context.setLastErrorCode(st::kSaveFailed);
@@ -277,7 +276,6 @@ void SettingsDialog::onSaveSetting() {
   std::memcpy(static_cast<std::uint8_t*>(context.data()) + ratekit::context::kCurrentProfile.offset, working_.data(),
               pr::kSize);
   settings::ProfileStore store = settings::SessionProfileStore(session(), handle());
-  store.faults = storeFaults;
   if (settings::SaveProfile(store, false) == settings::SaveOutcome::Failed) {
     context.setLastErrorCode(st::kSaveFailed);
     ShowMessage(session(), handle(), MessageType::Warning);
@@ -316,7 +314,6 @@ void SettingsDialog::onDeleteSetting() {
   context.setShort(fields::kCurrentProfileIndex, static_cast<std::int16_t>(chosen));
   SetCurrentName(context, name);
   settings::ProfileStore store = settings::SessionProfileStore(session(), handle());
-  store.faults = storeFaults;
   switch (settings::DeleteProfile(store)) {
     case settings::DeleteOutcome::Deleted: break;
     case settings::DeleteOutcome::OnlyProfile: return refuse(st::kDefaultNotDeleted);

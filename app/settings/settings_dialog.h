@@ -45,8 +45,6 @@ class SettingsDialog : public QivDialog {
   void disableSettingsButtons() { enableButtons(false); }
   platform::ui::WindowHandle sheet() const { return sheet_; }
   bool fakPageShown() const;
-  // Failures injected into the store (tests).
-  settings::ProfileStoreFaults storeFaults;
 
  protected:
   bool onInitDialog() override;

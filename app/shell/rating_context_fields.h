@@ -135,8 +135,15 @@ inline constexpr FieldSpan kPendingCityFlag{52853, 4};
 inline constexpr FieldSpan kPendingCityText{52857, 50};
 inline constexpr FieldSpan kOriginBaseLabel = rc::kOriginBasePointRecord;            // 9
 inline constexpr FieldSpan kDestinationBaseLabel = rc::kDestinationBasePointRecord;  // 9
-inline constexpr FieldSpan kOriginTerminalName{89766, 51};
-inline constexpr FieldSpan kDestinationTerminalName{90212, 51};
+// The service guide's short name of each end's terminal (the details'
+// second field, 6 characters, NUL-padded when shorter).
+inline constexpr FieldSpan kOriginTerminalName{
+    rc::kOriginTerminal.offset + ratekit::terminal_details::kFields[1].offset,
+    ratekit::terminal_details::kFields[1].width};
+inline constexpr FieldSpan kDestinationTerminalName{
+    rc::kDestinationTerminal.offset + ratekit::terminal_details::kFields[1].offset,
+    ratekit::terminal_details::kFields[1].width};
+static_assert(kOriginTerminalName.offset == 89766 && kDestinationTerminalName.offset == 90212);
 // The screen's service labels: 24 characters and a NUL each, Ratekit32's
 // 15-character label and the room it leaves unused after it.
 inline constexpr FieldSpan kOriginServiceLabel{rc::kOriginServiceLabel.offset, 25};

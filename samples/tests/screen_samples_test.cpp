@@ -218,12 +218,13 @@ TEST(SettingsImages, NameTheHelpFilesAndTheIconOfTheSampleSet) {
     return image ? image->content().substr(offset, 13) : std::string("<no ") + file + ">";
   };
   const auto padded = [](std::string name) { return name.append(13 - name.size(), '\0'); };
-  EXPECT_EQ(field("SAMPLE01.SET", 240), padded("QIV.ICO"));  // painted into the data directory by the build
+  for (const char* level : {"SAMPLE01.SET", "SAMPLE02.SET"})
+    EXPECT_EQ(field(level, 240), padded("QIV.ICO")) << level;  // painted into the data directory by the build
   const struct {
     const char* file;
     std::size_t offset;
     const char* help;
-  } helps[] = {{"SAMPLE01.SET", 176, "QIVHELP"}, {"SAMPLE01.MET", 18, "QIVAYUDA"}, {"SAMPLE02.MET", 18, "QIVAYUDA"}};
+  } helps[] = {{"SAMPLE01.SET", 176, "QIVHELP"}, {"SAMPLE01.MET", 18, "QIVAYUDA"}, {"SAMPLE02.SET", 176, "QIVHELP"}};
   for (const auto& h : helps) {
     EXPECT_EQ(field(h.file, h.offset), padded(std::string(h.help) + ".HLP")) << h.file;
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QIV_SAMPLES_DIR) / "documents" / h.help / "index.html"))

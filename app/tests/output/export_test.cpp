@@ -152,6 +152,20 @@ TEST_F(ShipmentExport, TheHeadingStartsANewOrReplacedFileOnly) {
   EXPECT_TRUE(driver_.boxes().empty());
 }
 
+// A file there already, made after its answer was given (by a run that
+// ended before the answer was saved), takes no heading between its records.
+TEST_F(ShipmentExport, AFileThereAlreadyTakesNoSecondHeading) {
+  for (const char answer : {'N', 'R'}) {
+    SCOPED_TRACE(answer);
+    fs::remove(work() / "SHIP.PRN");
+    setExportFile("SHIP.PRN", true, answer);
+    ASSERT_TRUE(WriteExportRecord(session(), nullptr));
+    setExportFile("SHIP.PRN", true, answer);
+    ASSERT_TRUE(WriteExportRecord(session(), nullptr));
+    EXPECT_EQ(workFile("SHIP.PRN"), heading() + *WriteExportCsvRecord(context()) + *WriteExportCsvRecord(context()));
+  }
+}
+
 TEST_F(ShipmentExport, WhatCannotBeWrittenIsAWarningAndNothingHalfWritten) {
   std::ofstream(work() / "NOTADIR") << "a file";
   struct Case {

@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {screen_id::ChargeValue, "1235.07"},
                                 {screen_id::TotalChargesValue, "$1235.07"}},
                                "LH"},
-                      // The profile with a 25 % discount: the discount row and the net.
+                      // The profile's class bands: 35 % for a lane the service
+                      // guide's carrier serves directly at both ends.
                       Shipment{"ny_to_chicago_discounted",
                                "10001",
                                "60601",
@@ -144,11 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                                {},
                                {{screen_id::GrossChargeLabel, "Gross Charge:"},
                                 {screen_id::ChargeValue, "748.81"},
-                                {screen_id::PercentDiscountLabel, " 25.00% Discount:"},
-                                {screen_id::DiscountValue, "-187.20"},
+                                {screen_id::PercentDiscountLabel, " 35.00% Discount:"},
+                                {screen_id::DiscountValue, "-262.08"},
                                 {screen_id::NetChargeLabel, "Net Charge:"},
-                                {screen_id::NetChargeValue, "$561.61"},
-                                {screen_id::TotalChargesValue, "$561.61"}},
+                                {screen_id::NetChargeValue, "$486.73"},
+                                {screen_id::TotalChargesValue, "$486.73"}},
                                "LH",
                                "Acme Freight"}),
     [](const ::testing::TestParamInfo<Shipment>& info) { return std::string(info.param.name); });
@@ -200,7 +201,7 @@ TEST(RatedScreenLook, ItsColoursAndCaretThenInSpanishTheSameFigures) {
     EXPECT_EQ(testing::ShownText(screen, screen_id::TotalChargesValue), "$748.81");
     EXPECT_EQ(testing::ShownText(screen, screen_id::ChargeValue), "748.81");
     EXPECT_EQ(LineList(screen).size(), 2u);
-    EXPECT_EQ(DialogItemText(screen, screen_id::OriginService), "Servicio interlineal");
+    EXPECT_EQ(DialogItemText(screen, screen_id::OriginService), "Servicio directo");  // the guide's NYC terminal
   });
   driver.cancelScreen();
   EXPECT_EQ(sample.run(driver), 0) << sample.diagnostics.str() << testing::SeenWindows(driver);

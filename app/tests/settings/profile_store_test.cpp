@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <signal.h>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/testing/child_process.h"
+#include "platform/testing/fault_rounds.h"
 #include "platform/testing/temp_directory.h"
 #include "settings_fixtures.h"
 
@@ -93,6 +97,44 @@ TEST_F(ProfileStoreTest, SaveKeepsNameOrderAndSetsTheIndex) {
     EXPECT_EQ(index(), c.index) << c.saved;
     EXPECT_EQ(asked_, c.adding ? c.stored[0] : "") << c.saved;
     EXPECT_TRUE(std::filesystem::exists(dir_ / (c.saved + ".ZP6")));
+  }
+}
+
+// Two programs adding profiles to one PROFILE.FIL at once: each save reads,
+// changes and replaces the file under its lock, so none is lost.
+TEST_F(ProfileStoreTest, TwoProcessesSavingAtOnceKeepEveryProfile) {
+  using platform::testing::ChildProcess;
+  constexpr int kEach = 50;
+  const auto saver = [&](char who) {
+    return [&, who](ChildProcess::Channel& channel) {
+      channel.receive();  // both start together
+      int saved = 0;
+      for (int i = 0; i < kEach; ++i) {
+        setCurrent(ProfileBytes(who + std::to_string(i), 'C'));
+        ProfileStore s = store();
+        if (SaveProfile(s, true) == SaveOutcome::Saved) ++saved;
+      }
+      channel.send(saved == kEach ? 'y' : 'n');
+    };
+  };
+  for (int round = 0; round < 3; ++round) {
+    writeProfiles({ProfileBytes("Default")});
+    ChildProcess a(saver('a'));
+    ChildProcess b(saver('b'));
+    a.send('g');
+    b.send('g');
+    EXPECT_EQ(a.receive(), 'y');
+    EXPECT_EQ(b.receive(), 'y');
+    a.wait();
+    b.wait();
+    std::set<std::string> names;
+    std::istringstream listed(NamesIn(profileFile()));
+    for (std::string name; listed >> name;) names.insert(name);
+    EXPECT_EQ(names.size(), 2u * kEach + 1) << "round " << round;
+    for (int i = 0; i < kEach; ++i) {
+      EXPECT_TRUE(names.contains("a" + std::to_string(i) + ":C")) << i;
+      EXPECT_TRUE(names.contains("b" + std::to_string(i) + ":C")) << i;
+    }
   }
 }
 
@@ -212,37 +254,47 @@ class FailingStoreTest : public ProfileStoreTest {
   }
 };
 
+// Every write, flush, rename and cut of a save and of a delete failing in
+// turn (both files' replacements, the range file's too).
 TEST_F(FailingStoreTest, EachStepOfASaveOrADeleteFailing) {
-  using Spoil = std::function<void(ProfileStore&)>;
-  std::vector<std::pair<std::string, Spoil>> saves;
-  for (int n = 1; n <= 4; ++n)
-    saves.push_back(
-        {"profile write " + std::to_string(n), [n](ProfileStore& s) { s.faults.profileFile.failingWrite = n; }});
-  for (int n = 1; n <= 5; ++n)  // four lines and the end byte
-    saves.push_back(
-        {"range write " + std::to_string(n), [n](ProfileStore& s) { s.faults.rangeFile.failingWrite = n; }});
-  saves.push_back({"profile flush", [](ProfileStore& s) { s.faults.profileFile.failFlush = true; }});
-  saves.push_back({"profile rename", [](ProfileStore& s) { s.faults.profileFile.failRename = true; }});
-  saves.push_back({"range flush", [](ProfileStore& s) { s.faults.rangeFile.failFlush = true; }});
-  saves.push_back({"range rename", [](ProfileStore& s) { s.faults.rangeFile.failRename = true; }});
-  saves.push_back({"no postal-prefix table", [](ProfileStore& s) { s.postalTableEmpty = true; }});
-  for (const auto& [why, spoil] : saves) expectSaveFails(spoil, why);
-
-  std::vector<std::pair<std::string, Spoil>> deletes;
-  for (int n = 1; n <= 2; ++n)
-    deletes.push_back(
-        {"delete write " + std::to_string(n), [n](ProfileStore& s) { s.faults.profileFile.failingWrite = n; }});
-  deletes.push_back({"delete flush", [](ProfileStore& s) { s.faults.profileFile.failFlush = true; }});
-  deletes.push_back({"delete rename", [](ProfileStore& s) { s.faults.profileFile.failRename = true; }});
-  for (const auto& [why, spoil] : deletes) {
-    setCurrent(ProfileBytes("Gamma", 'C'));
-    const auto before = FilesIn(dir_.path());
-    ProfileStore s = store();
-    spoil(s);
-    EXPECT_EQ(DeleteProfile(s), DeleteOutcome::Failed) << why;
-    expectNothingChanged(before, why);
-    EXPECT_EQ(currentName(), "Gamma");
+  std::string before;
+  const auto prepare = [&](const std::string& name) {
+    return [&, name] {
+      SetUp();
+      setCurrent(ProfileBytes(name, 'C', kCanadianEntry));
+      before = FilesIn(dir_.path());
+    };
+  };
+  const struct {
+    const char* what;
+    const char* current;
+    bool deleting;
+    int steps;
+  } cases[] = {
+      // four records, four lines and the end byte; two flushes and renames
+      {"save", "Beta", false, 4 + 5 + 2 * 3},
+      {"delete", "Gamma", true, 2 + 3},
+  };
+  for (const auto& c : cases) {
+    bool failed = false;
+    const int steps = platform::testing::ForEachFailingStep(
+        {}, prepare(c.current),
+        [&] {
+          ProfileStore s = store();
+          failed =
+              c.deleting ? DeleteProfile(s) == DeleteOutcome::Failed : SaveProfile(s, false) == SaveOutcome::Failed;
+        },
+        [&](int n, bool hit) {
+          if (!hit) return;
+          const std::string why = std::string(c.what) + ", step " + std::to_string(n);
+          EXPECT_TRUE(failed) << why;
+          expectNothingChanged(before, why);
+          EXPECT_EQ(currentName(), c.current);
+        });
+    EXPECT_EQ(steps, c.steps) << c.what;
   }
+
+  expectSaveFails([](ProfileStore& s) { s.postalTableEmpty = true; }, "no postal-prefix table");
 }
 
 TEST_F(FailingStoreTest, NamesThatCannotNameAFileAreNotSaved) {

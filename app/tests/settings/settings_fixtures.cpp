@@ -100,6 +100,9 @@ std::string NamesIn(const std::vector<std::uint8_t>& file) {
 std::string FilesIn(const std::filesystem::path& directory) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    // The files' lock files, which stay once made, are not theirs.
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with('.') && name.ends_with(".lock")) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
     files[entry.path().filename().string()] =

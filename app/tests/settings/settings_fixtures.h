@@ -56,8 +56,8 @@ std::vector<std::uint8_t> ProfileFile(const std::vector<std::vector<std::uint8_t
 // ("Alpha:R Beta:C").
 std::string NamesIn(const std::vector<std::uint8_t>& file);
 
-// Every file of a directory: its name, size and a hash of its bytes, one
-// file a line.
+// Every file of a directory but the files' lock files: its name, size and a
+// hash of its bytes, one file a line.
 std::string FilesIn(const std::filesystem::path& directory);
 
 }  // namespace qiv::settings::testing

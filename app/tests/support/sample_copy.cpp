@@ -1,5 +1,7 @@
 #include "sample_copy.h"
 
+#include <fstream>
+
 #include "settings/settings_dialog.h"
 #include "shell/qiv_program.h"
 
@@ -9,6 +11,10 @@ SampleCopy::SampleCopy() {
   std::filesystem::copy(QIV_DATA_DIR, dir_ / "ZQDATA", std::filesystem::copy_options::recursive);
   std::filesystem::create_directories(dir_ / "RELEASE");
   std::filesystem::create_directories(dir_ / "WORK");
+}
+
+void SampleCopy::useLevel(const std::string& level) {
+  std::ofstream(data() / "LEVEL.LVL", std::ios::binary | std::ios::trunc) << level << "20250101\r\n";
 }
 
 int SampleCopy::run(ScreenDriver&) {

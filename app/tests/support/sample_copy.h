@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "platform/desktop/recording_services.h"
 #include "platform/testing/temp_directory.h"
@@ -16,6 +17,10 @@ class SampleCopy {
   SampleCopy();
   std::filesystem::path work() const { return dir_ / "WORK"; }
   std::filesystem::path data() const { return dir_ / "ZQDATA"; }
+
+  // Lists the level alone in the copy's LEVEL.LVL, so that the program
+  // starts on it.
+  void useLevel(const std::string& level);
 
   // Runs the program driven by the driver (installed as the backend).
   int run(ScreenDriver& driver);

@@ -24,8 +24,23 @@ std::string DateKeyDigits(const DateKey& key) {
 }
 
 std::string DateKeyText(const DateKey& key) {
+  const int year = key.century * 100 + key.year;
+  if (key.month < 100 && key.day < 100 && year < 10000) {
+    // The usual date, laid out in place: "MM-DD-CCYY".
+    const char text[10] = {static_cast<char>('0' + key.month / 10),
+                           static_cast<char>('0' + key.month % 10),
+                           '-',
+                           static_cast<char>('0' + key.day / 10),
+                           static_cast<char>('0' + key.day % 10),
+                           '-',
+                           static_cast<char>('0' + year / 1000),
+                           static_cast<char>('0' + year / 100 % 10),
+                           static_cast<char>('0' + year / 10 % 10),
+                           static_cast<char>('0' + year % 10)};
+    return std::string(text, sizeof text);
+  }
   return platform::ZeroPadded(key.month, 2) + "-" + platform::ZeroPadded(key.day, 2) + "-" +
-         platform::ZeroPadded(key.century * 100 + key.year, 4);
+         platform::ZeroPadded(year, 4);
 }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }

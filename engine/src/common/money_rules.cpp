@@ -20,6 +20,9 @@ std::int32_t FactorInHundredths(float factor) {
 }
 
 std::int64_t DiscountOf(std::int64_t amount, float percent) {
+  // No percentage takes nothing (the rounding of 0 is 0): most breaks, and
+  // every break of a request without discounts.
+  if (percent == 0.0f) return 0;
   const float product = static_cast<float>(amount) * percent;
   const double whole = RoundMoney(product, 0);
   return static_cast<std::int64_t>(RoundMoney(static_cast<float>(whole * 0.01), 0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/kernel/fixed_format.h"
@@ -20,12 +21,28 @@ int BreakIndex(const ClassBreakWork& work, std::int32_t weight) {
 
 namespace {
 
-// Whether a NUL-padded code field holds text (which holds no NUL), without
-// measuring the field first: this runs for every class at every break.
-template <std::size_t N>
-bool FieldHolds(const std::array<char, N>& field, std::string_view text) {
-  if (text.size() > N || std::memcmp(field.data(), text.data(), text.size()) != 0) return false;
-  return text.size() == N || field[text.size()] == '\0';
+// Class codes are compared as the fields hold them: NUL-padded to 6 bytes
+// (a text as long as the field fills it); texts longer than the field match
+// none. A field holds a text when its first characters are the text's and,
+// for a shorter text, a NUL follows: the first min(length + 1, 6) bytes are
+// compared, as one number (this runs for every class at every break).
+constexpr std::size_t kCodeWidth = 6;
+static_assert(sizeof(TariffClassesAndBreaks::classCodes[0]) == kCodeWidth);
+static_assert(std::endian::native == std::endian::little, "the masks keep a field's first bytes as its low bytes");
+
+// (read as a 4-byte and a 2-byte piece, so that no partly written word is
+// read back)
+std::uint64_t CodeBytes(const char* field) {
+  std::uint32_t low;
+  std::uint16_t high;
+  std::memcpy(&low, field, sizeof low);
+  std::memcpy(&high, field + sizeof low, sizeof high);
+  return low | static_cast<std::uint64_t>(high) << 32;
+}
+
+std::uint64_t ComparedMask(std::size_t length) {
+  const std::size_t compared = length < kCodeWidth ? length + 1 : kCodeWidth;
+  return (std::uint64_t{1} << (8 * compared)) - 1;
 }
 
 }  // namespace
@@ -34,9 +51,17 @@ int ClassIndex(const ClassBreakWork& work, std::string_view classText) {
   classText = platform::UntilNul(classText);
   const int count = std::clamp<int>(work.classCount, 0, static_cast<int>(kMaxClasses));
   if (count == 0) return -1;
-  if (FieldHolds(work.classCodes[0], "FAK") || (count == 1 && classText == "FAK")) return 0;
+  constexpr std::uint64_t kFak = 'F' | 'A' << 8 | 'K' << 16;
+  if ((CodeBytes(work.classCodes[0].data()) & ComparedMask(3)) == kFak || (count == 1 && classText == "FAK")) return 0;
+  if (classText.size() > kCodeWidth) return -1;
+  // The text as a field holds it, built in a register (bytes written to
+  // memory and read back as a word would wait for one another).
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < classText.size(); ++i)
+    key |= static_cast<std::uint64_t>(static_cast<unsigned char>(classText[i])) << (8 * i);
+  const std::uint64_t mask = ComparedMask(classText.size());
   for (int c = 0; c < count; ++c)
-    if (FieldHolds(work.classCodes[static_cast<std::size_t>(c)], classText)) return c;
+    if ((CodeBytes(work.classCodes[static_cast<std::size_t>(c)].data()) & mask) == key) return c;
   return -1;
 }
 

@@ -23,9 +23,12 @@ std::int32_t GetClassBreakRate(RatingEngine& engine, Rating& rating, RateSource&
 std::int32_t ClassBreakRateAt(RatingEngine& engine, Rating& rating, RateSource& source, int c, int b) {
   const ClassBreakWork& core = rating.core;
   if (b < 0 || c < 0) return 0;
-  if (const auto item = RateItemIndex(core, c, b); item && core.rateTable.items[*item] != BreakRateTable::kNotFetched)
-    return core.rateTable.items[*item];
-  return source.classBreakRate(engine, rating, c, b).value_or(BreakRateTable::kNotFetched);
+  const int breaks = RatedBreakCount(core);
+  if (c < RatedClassCount(core) && b < breaks) {
+    const std::int32_t cached = core.rateTable.items[static_cast<std::size_t>(4 + breaks * c + b)];
+    if (cached != BreakRateTable::kNotFetched) return cached;
+  }
+  return source.classBreakRate(engine, rating, c, b);
 }
 
 bool DiscountedInFull(const ClassBreakWork& core, std::int32_t weight, std::string_view classCode) {

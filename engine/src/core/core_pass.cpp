@@ -31,12 +31,19 @@ std::string_view ClassCodeAt(const ClassBreakWork& core, int c) {
   return std::string_view(code.data(), strnlen(code.data(), code.size()));
 }
 
+// The rate of class row c at break b, for c and b within the table's
+// rated classes and breaks (breaks: RatedBreakCount).
+std::int32_t& RateItem(ClassBreakWork& core, int breaks, int c, int b) {
+  return core.rateTable.items[static_cast<std::size_t>(4 + breaks * c + b)];
+}
+
 // Every fetched rate of the table, by class row and break.
 template <typename Change>
 void ForEachRate(ClassBreakWork& core, Change change) {
-  for (int c = 0; c < RatedClassCount(core); ++c)
-    for (int b = 0; b < RatedBreakCount(core); ++b) {
-      std::int32_t& item = core.rateTable.items[*RateItemIndex(core, c, b)];
+  const int classes = RatedClassCount(core), breaks = RatedBreakCount(core);
+  for (int c = 0; c < classes; ++c)
+    for (int b = 0; b < breaks; ++b) {
+      std::int32_t& item = RateItem(core, breaks, c, b);
       if (item != BreakRateTable::kNotFetched) change(item, c, b);
     }
 }
@@ -108,6 +115,7 @@ void ApplyFactorsAndRateDiscounts(RatingEngine& engine, Rating& rating, const Bu
   const std::int32_t rf = FactorInHundredths(requestFactor);
   const DiscountState& d = rating.discounts;
   const bool discountRates = d.on && d.kind == 'R';
+  if (!bureau.any() && !tariffFactor && !factorRequested && !discountRates) return;  // nothing changes
 
   // Answers whether a rate discount took the whole of a positive amount.
   auto adjust = [&](std::int32_t& amount, std::int32_t bureauPercent, std::size_t discountIndex) {
@@ -158,7 +166,6 @@ std::int16_t PrepareWorkTables(RatingEngine& engine, Rating& rating) {
   core.classCount = 0;
   core.breakWeights = {};
   core.breakCount = 0;
-  engine.factors = TariffFactors{};
   if (const std::int16_t c = LoadFactorFile(engine, core); c != 0) return c;
   for (std::size_t i = 0; i < kDefaultBreakLabels.size(); ++i) {
     engine.breakLabels[i].fill(0);
@@ -189,16 +196,24 @@ std::int16_t RateClassWeightBreaks(RatingEngine& engine, Rating& rating, RateSou
 
   // Each class's row and each break weight's break, found once for the
   // table (a class code may repeat, and break weights may share a break).
+  const int classes = RatedClassCount(core), breaks = RatedBreakCount(core);
   std::array<int, kRatedBreaks> breakOf{};
-  for (int b = 0; b < RatedBreakCount(core); ++b)
+  for (int b = 0; b < breaks; ++b)
     breakOf[static_cast<std::size_t>(b)] = RatedBreakOf(core, core.breakWeights[static_cast<std::size_t>(b)]);
-  for (int c = 0; c < RatedClassCount(core); ++c) {
+  for (int c = 0; c < classes; ++c) {
     const int row = ClassIndex(core, ClassCodeAt(core, c));
-    for (int b = 0; b < RatedBreakCount(core); ++b)
-      core.rateTable.items[*RateItemIndex(core, c, b)] =
+    if (row == c) {
+      // A class's own row: fetched whole (an item filled before in the row
+      // is the same fetch: a break's rate does not change in the pass).
+      source.classRowRates(engine, rating, c, std::span<const int>(breakOf.data(), static_cast<std::size_t>(breaks)),
+                           std::span<std::int32_t>(&RateItem(core, breaks, c, 0), static_cast<std::size_t>(breaks)));
+      continue;
+    }
+    for (int b = 0; b < breaks; ++b)
+      RateItem(core, breaks, c, b) =
           ClassBreakRateAt(engine, rating, source, row, breakOf[static_cast<std::size_t>(b)]);
   }
-  engine.binaryLog.writeBinaryDebug(kRateTableLogged, core.rateTable.image().bytes());
+  if (engine.binaryLog.isOn()) engine.binaryLog.writeBinaryDebug(kRateTableLogged, core.rateTable.image().bytes());
   if (const std::int16_t c = ApplyGlobalList(engine, rating, ListColumn::kMinimums); c != 0) {
     CloseLaneAdjustmentFiles(engine);
     return c;
@@ -222,7 +237,7 @@ std::int16_t RateClassWeightBreaks(RatingEngine& engine, Rating& rating, RateSou
   ApplySecondLaneAdjustments(engine, rating);
   CloseLaneAdjustmentFiles(engine);
   ApplyFactorsAndRateDiscounts(engine, rating, source.bureauPercentages(engine, rating));
-  engine.binaryLog.writeBinaryDebug(kMinimumListLogged, core.minimums.image().bytes());
+  if (engine.binaryLog.isOn()) engine.binaryLog.writeBinaryDebug(kMinimumListLogged, core.minimums.image().bytes());
   return 0;
 }
 

@@ -1,11 +1,13 @@
 #include "core/line_pricing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "common/money_rules.h"
+#include "core/class_break_index.h"
 #include "core/class_break_rate.h"
 #include "engine_state/rating_engine.h"
 #include "errors/engine_error.h"
@@ -64,7 +66,7 @@ std::int16_t PriceLinesAtActualWeight(RatingEngine& engine, Rating& rating, Rate
 float ChargeDiscountPercent(const Rating& rating, int b) {
   const DiscountState& d = rating.discounts;
   const std::size_t field = static_cast<std::size_t>(b) + 1;
-  if (!d.on || d.applied.tag != std::array<char, 2>{'D', '%'} || b < 0 || field >= d.applied.percent.size()) return 0;
+  if (!d.on || !d.applied.isDirect() || b < 0 || field >= d.applied.percent.size()) return 0;
   return d.applied.discountAt(field);
 }
 
@@ -93,15 +95,25 @@ int SearchDeficitFrom(RatingEngine& engine, Rating& rating, RateSource& source, 
   std::int64_t best = DiscountChargeAtBreak(rating, r.lineChargeSum, b);
   core.deficit = DeficitResult{};
   core.deficit.chosenBreak = static_cast<std::int16_t>(b);
+  // Each line's class and its row, found once for every break tried.
+  const std::span<DetailEntry> details = Lines(r);
+  std::array<std::string, kMaxDetailLines> classes;
+  std::array<int, kMaxDetailLines> rows{};
+  for (std::size_t n = 0; n < details.size(); ++n) {
+    classes[n] = ClassOf(details[n]);
+    rows[n] = ClassIndex(core, classes[n]);
+  }
   for (int k = std::max(b, 0); k < limit; ++k) {
     const std::int32_t breakWeight = BreakWeight(core, k);
+    const int rateBreak = RatedBreakOf(core, breakWeight);
     std::optional<std::int32_t> lowest;
     std::string lowestClass;
     std::int64_t lines = 0;
     bool rated = true;
-    for (const DetailEntry& line : Lines(r)) {
-      const std::string cls = ClassOf(line);
-      const std::int32_t rate = GetClassBreakRate(engine, rating, source, breakWeight, cls);
+    for (std::size_t n = 0; n < details.size(); ++n) {
+      const DetailEntry& line = details[n];
+      const std::string& cls = classes[n];
+      const std::int32_t rate = ClassBreakRateAt(engine, rating, source, rows[n], rateBreak);
       // A break where a line's class has no rate is no cheaper choice.
       if (!UsableRate(rate) && !DiscountedInFull(core, breakWeight, cls)) rated = false;
       lines += LineCharge(line.weight, rate);

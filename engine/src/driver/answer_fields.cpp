@@ -1,7 +1,8 @@
 #include "driver/answer_fields.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <string>
 
 #include "platform/kernel/fixed_format.h"
 
@@ -12,8 +13,12 @@ bool WriteWholeNumber(std::span<char> field, std::int64_t value) {
 }
 
 bool WriteCents(std::span<char> field, std::int64_t cents, bool zeroPadded) {
-  if (cents < 0 || field.size() < 4) return false;
-  std::string text(field.size(), ' ');
+  // Laid out apart first, so that a value that does not fit leaves the
+  // field as it was.
+  std::array<char, 32> room;
+  if (cents < 0 || field.size() < 4 || field.size() > room.size()) return false;
+  std::span<char> text(room.data(), field.size());
+  std::fill(text.begin(), text.end(), ' ');
   std::span<char> whole(text.data(), field.size() - 3);
   const bool fits =
       zeroPadded ? platform::FormatZeroPadded(whole, cents / 100) : platform::FormatRightAligned(whole, cents / 100);

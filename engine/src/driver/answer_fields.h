@@ -14,7 +14,8 @@ bool WriteWholeNumber(std::span<char> field, std::int64_t value);
 
 // Cents as a decimal amount with two decimals; the whole part fills the
 // field's width less 3, zero-padded ("%04d.%02d") or blank-padded
-// ("%6ld.%02ld").
+// ("%6ld.%02ld"). Fields of the answer are at most 32 wide (a wider one is
+// refused).
 bool WriteCents(std::span<char> field, std::int64_t cents, bool zeroPadded);
 
 // A percentage with two decimals, zero-padded to the field ("%05.2f"); the

@@ -67,7 +67,7 @@ std::int16_t FormatShipmentResult(RatingEngine& engine, Rating& rating, Shipment
     const std::int32_t discounted = engine.steps->applyBreakDiscount(engine, rating, gross, rating.core.breakUsed);
     d.breakDiscountAmount = gross - discounted;
     gross = discounted;
-    if (d.applied.tag == std::array<char, 2>{'D', '%'}) {
+    if (d.applied.isDirect()) {
       const double amount = RoundMoney(RoundMoney(static_cast<double>(net) * d.applied.percent[0], 0) / 100.0, 0);
       net -= static_cast<std::int32_t>(amount);
     }

@@ -102,6 +102,8 @@ std::int16_t RateMexicanLeg(RatingEngine& engine, Rating& rating, const std::arr
   const CurrentTariff firstTariff = engine.currentTariff;
   r.legFlag = 'Z';
   STEP(steps.setupShipmentTariff(engine, rating, 2));
+  // The second leg's tariff has files of its own: the first leg's are let go.
+  steps.closeTariffFilesOnChange(engine);
   steps.closeRateFiles(engine);
   if (r.mexicanOrigin) {
     r.originCode = mexicanCode;
@@ -236,16 +238,7 @@ void AnswerFailure(RatingEngine& engine, ShipmentRecord& record, const ShipmentR
 
 std::int16_t RateRequest(RatingEngine& engine, Rating& rating, ShipmentRecord& record) {
   const ShipmentRecord sent = record;
-  // The data folders are looked at once for the rating, and the files read
-  // in it are read once (datafiles/data_folder.h).
-  struct RatingFolders {
-    explicit RatingFolders(RatingEngine& e) : engine(e) {
-      engine.folders.beginRating();
-      engine.files.beginRating();
-    }
-    ~RatingFolders() { engine.folders.endRating(); }
-    RatingEngine& engine;
-  } folders(engine);
+  const FilesLookedAtOnce files(engine);
   std::int16_t failure;
   try {
     failure = RunSteps(engine, rating, record);
@@ -285,9 +278,16 @@ void RateShipmentCore(RatingEngine& engine, Rating& rating, std::uint8_t* caller
 
 void RateShipmentCore(RatingEngine& engine, std::uint8_t* callerRecord, void* cityCandidates,
                       platform::CriticalSection* ratingLock) {
-  const std::unique_ptr<Rating> rating = std::make_unique<Rating>();
-  rating->cityCandidates = cityCandidates;
-  RateShipmentCore(engine, *rating, callerRecord, ratingLock);
+  // The engine's work area, made anew in place for each rating (no
+  // allocation once it exists).
+  if (!engine.ratingWork) {
+    engine.ratingWork = std::make_unique<Rating>();
+  } else {
+    std::destroy_at(engine.ratingWork.get());
+    std::construct_at(engine.ratingWork.get());
+  }
+  engine.ratingWork->cityCandidates = cityCandidates;
+  RateShipmentCore(engine, *engine.ratingWork, callerRecord, ratingLock);
 }
 
 void AnswerUnratedRecord(std::uint8_t* callerRecord, std::int16_t failure) {

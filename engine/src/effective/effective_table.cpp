@@ -86,13 +86,15 @@ bool HasEntry(const std::vector<EffectiveEntry>& entries, std::size_t nameLength
 }  // namespace
 
 // Holds the mutex and the file for one operation, read from its start;
-// lets go of the file (its handle stays with the data folder, nothing of its
-// contents is kept) and releases the mutex on every path out of it. Reading
-// needs only that nobody owns the mutex: it is held shared, so that readers
-// do not wait for one another; when it is owned (by the calling thread, or
-// by another that may be writing the file) the session owns it in turn, and
-// looks at the folder again once it does, since its owner may have replaced
-// the file since the rating looked.
+// lets go of the file (its handle stays with the data folder) and releases
+// the mutex on every path out of it. Reading needs only that nobody owns the
+// mutex: it is held shared, so that readers do not wait for one another;
+// when it is owned (by the calling thread, or by another that may be writing
+// the file) the session owns it in turn, and looks at the folder again once
+// it does, since its owner may have replaced the file since the rating
+// looked. In a watched folder the file's contents, read under the mutex, are
+// kept while the file is unchanged, and a session reads them instead of the
+// file: the same bytes, without opening or reading it.
 class EffectiveTable::FileSession {
  public:
   explicit FileSession(EffectiveTable& table) : table_(table) {
@@ -104,7 +106,7 @@ class EffectiveTable::FileSession {
     file_ = folder.open(kFileName);
     if (!file_) return;
     file_->seek(0);
-    stamp_ = file_->stamp();
+    stamp_ = file_->heldStamp() ? file_->heldStamp() : file_->stamp();
     table_.log_.fileOpened(file_->path());
   }
   ~FileSession() { closeEffectiveFile(); }
@@ -124,7 +126,7 @@ class EffectiveTable::FileSession {
   std::optional<platform::FileStamp> stamp_;
 
   void closeEffectiveFile() {
-    if (file_) file_->releaseContents();
+    if (file_ && !file_->heldStamp()) file_->releaseContents();
     file_.reset();
     if (shared_) table_.mutex_.releaseShared();
     if (owned_) table_.mutex_.release();

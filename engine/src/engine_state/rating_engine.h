@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "datafiles/data_folder.h"
 #include "effective/current_tariff.h"
 #include "effective/effective_table.h"
+#include "engine_state/factor_file_cache.h"
 #include "engine_state/fetch_state.h"
 #include "engine_state/rating_steps.h"
 #include "engine_state/tariff_files.h"
@@ -24,6 +26,7 @@
 #include "formats/tds.h"
 #include "logs/binary_log.h"
 #include "rating/class_break_work.h"
+#include "rating/rating.h"
 #include "request/request_key.h"
 
 namespace vorn {
@@ -68,10 +71,14 @@ class RatingEngine {
   // The tariff's lettered files and what its factor file holds.
   TariffFiles files;
   TariffFactors factors;
-  FetchState fetch;  // the tier switch of the rate fetch
+  FactorFileCache factorFiles;  // the factor files read, parsed
+  FetchState fetch;             // the tier switch of the rate fetch
   // The light-edition table code in use: the last base lookup's, which the
   // factor file's NCITY lines are matched with.
   std::array<char, 2> lightEditionCode{};
+  // The work area of the rating in progress, kept for the next (made anew
+  // for each, rating/rating.h).
+  std::unique_ptr<Rating> ratingWork;
   // The steps the driver runs; the engine's own unless a test gives others.
   RatingSteps* steps = &EngineRatingSteps();
 
@@ -80,6 +87,24 @@ class RatingEngine {
   std::int16_t initializeEffectiveTable();
   // Forgets the effective table and the current tariff.
   void endEffectiveTable();
+};
+
+// The frame of a rating (or a package rating): the engine's folders are
+// looked at once for it (their watch asked once), the tariff's handles they
+// no longer vouch for are let go, and each file read in it is read once
+// (datafiles/data_folder.h).
+class FilesLookedAtOnce {
+ public:
+  explicit FilesLookedAtOnce(RatingEngine& engine) : engine_(engine) {
+    engine_.folders.beginRating();
+    engine_.files.beginRating();
+  }
+  ~FilesLookedAtOnce() { engine_.folders.endRating(); }
+  FilesLookedAtOnce(const FilesLookedAtOnce&) = delete;
+  FilesLookedAtOnce& operator=(const FilesLookedAtOnce&) = delete;
+
+ private:
+  RatingEngine& engine_;
 };
 
 }  // namespace vorn

@@ -84,29 +84,62 @@ std::int16_t OpenErrorOf(char letter) {
 
 std::size_t TariffFiles::slot(char letter) { return static_cast<std::size_t>(letter - 'A') % 26; }
 
+std::shared_ptr<platform::File> TariffFiles::resolve(RatingEngine& engine, char letter, std::string_view name,
+                                                     std::string_view suffix) {
+  DataFolder& folder = engine.folders.at(engine.dataPath);
+  // (built in registers: bytes stored and read back as words would wait)
+  std::array<std::uint64_t, 2> key{};
+  const auto put = [&key](std::size_t at, char c) {
+    key[at / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(c)) << (8 * (at % 8));
+  };
+  put(0, letter);
+  for (std::size_t i = 0; i < name.size() && i < 8; ++i) put(1 + i, name[i]);
+  for (std::size_t i = 0; i < suffix.size() && i < 2; ++i) put(9 + i, suffix[i]);
+  if (!folder.look()) return nullptr;
+  for (Answered& a : answered_) {
+    if (a.key != key || a.folder != &folder) continue;
+    if (a.generation == folder.generation() && a.listing == folder.listing()) {
+      if (a.file) folder.hold(*a.file);
+      return a.file;
+    }
+    a = Answered{};
+  }
+  std::string fileName(name.substr(0, 8));
+  fileName.append(1, '.').append(1, letter).append(suffix);
+  std::shared_ptr<platform::File> file = folder.open(fileName);
+  answered_[nextAnswered_] = Answered{key, &folder, folder.generation(), folder.listing(), file};
+  nextAnswered_ = (nextAnswered_ + 1) % answered_.size();
+  return file;
+}
+
 std::shared_ptr<platform::File> TariffFiles::openTariffFile(RatingEngine& engine, char letter,
                                                             const std::string& suffix, std::string_view requestedName) {
-  std::string name(platform::TrimTrailingBlanks(engine.currentTariff.name()));
+  std::string_view name = platform::TrimTrailingBlanks(engine.currentTariff.name());
   if (letter == 'D' && engine.currentTariff.tariffType == 'Y') name = requestedName;
-  name = name.substr(0, 8);
-  DataFolder& folder = engine.folders.at(engine.dataPath);
-  std::shared_ptr<platform::File> file = folder.open(name + "." + letter + suffix);
+  std::shared_ptr<platform::File> file = resolve(engine, letter, name, suffix);
   if (file) engine.binaryLog.fileOpened(file->path());
   const std::size_t s = slot(letter == 'J' ? 'I' : letter);
-  folders_[s] = &folder;
-  generations_[s] = folder.generation();
+  folders_[s] = &engine.folders.at(engine.dataPath);
+  generations_[s] = folders_[s]->generation();
   return file;
 }
 
 std::shared_ptr<platform::File> TariffFiles::openApart(RatingEngine& engine, char letter) {
-  const std::string name(platform::TrimTrailingBlanks(engine.currentTariff.name()).substr(0, 8));
   std::shared_ptr<platform::File> file =
-      engine.folders.at(engine.dataPath).open(name + "." + letter + TariffFileSuffix(engine.currentTariff, letter));
+      resolve(engine, letter, platform::TrimTrailingBlanks(engine.currentTariff.name()),
+              TariffFileSuffix(engine.currentTariff, letter));
   if (file) engine.binaryLog.fileOpened(file->path());
   return file;
 }
 
 void TariffFiles::beginRating() {
+  // What the folders no longer vouch for is let go, so that no file's old
+  // contents outlive its change here.
+  for (Answered& a : answered_)
+    if (a.folder != nullptr && (a.generation != a.folder->generation() || a.listing != a.folder->listing()))
+      a = Answered{};
+  if (closedRate_.folder != nullptr && closedRate_.generation != closedRate_.folder->generation())
+    closedRate_ = ClosedRateFile{};
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::size_t s = slot(letter);
     if (files_[s] && folders_[s] != nullptr && generations_[s] != folders_[s]->generation()) {
@@ -122,23 +155,66 @@ std::int16_t TariffFiles::open(RatingEngine& engine, char letter, std::string_vi
   std::shared_ptr<platform::File>& handle = files_[slot(matrix ? 'I' : letter)];
   if (letter == 'N' || letter == 'O' || letter == 'H') handle.reset();
   if (matrix && handle && matrixLetter_ != letter) handle.reset();
+  if (handle && letter == 'F') {
+    // Rewound: the text already read, while the folder vouches for the
+    // handle and the file's contents are the ones it was read from.
+    DataFolder* folder = folders_[slot('F')];
+    if (folder != nullptr && folder->look() && generations_[slot('F')] == folder->generation()) {
+      folder->hold(*handle);
+      if (handle->contentsId() != 0 && handle->contentsId() == factorTextId_) return 0;
+    }
+  }
   if (handle && letter != 'F') return 0;
   handle.reset();
 
   const std::string suffix = TariffFileSuffix(engine.currentTariff, letter);
+  if (letter == 'R' && reopenClosedRateFile(engine, suffix)) return 0;
   std::shared_ptr<platform::File> file = openTariffFile(engine, letter, suffix, requestedName);
   if (!file && letter == 'D') file = openTariffFile(engine, letter, "99", requestedName);
   if (!file) return letter == 'D' ? 0 : OpenErrorOf(letter);
 
-  if (letter == 'R') rateIndex_ = ReadRateIndex(*file);
+  if (letter == 'R') {
+    rateIndex_ = ReadRateIndex(*file);
+    openRateName_ = RateFileName(engine.currentTariff, suffix);
+  }
   if (letter == 'F') {
     std::optional<std::string> text = platform::ReadWholeWithin(*file, kMaxFactorFileSize);
     if (!text) return code::kCantReadFactorFile;
     factorText_ = std::move(*text);
+    factorTextId_ = file->contentsId();
   }
   if (matrix) matrixLetter_ = letter;
   handle = std::move(file);
   return 0;
+}
+
+std::array<char, 10> TariffFiles::RateFileName(const CurrentTariff& tariff, const std::string& suffix) {
+  std::array<char, 10> name{};
+  const std::string_view tariffName = tariff.name();
+  std::copy_n(tariffName.begin(), std::min<std::size_t>(tariffName.size(), 8), name.begin());
+  std::copy_n(suffix.begin(), std::min<std::size_t>(suffix.size(), 2), name.begin() + 8);
+  return name;
+}
+
+bool TariffFiles::reopenClosedRateFile(RatingEngine& engine, const std::string& suffix) {
+  ClosedRateFile& closed = closedRate_;
+  const std::size_t s = slot('R');
+  // The folder must still vouch for the handle (looked at now, out of a
+  // rating), and the name be the one the current tariff gives.
+  if (!closed.file || closed.folder == nullptr || closed.name != RateFileName(engine.currentTariff, suffix) ||
+      &engine.folders.at(engine.dataPath) != closed.folder || !closed.folder->look() ||
+      closed.generation != closed.folder->generation())
+    return false;
+  closed.folder->hold(*closed.file);
+  if (closed.file->contentsId() == 0 || closed.file->contentsId() != closed.contentsId) return false;
+  engine.binaryLog.fileOpened(closed.file->path());
+  files_[s] = std::move(closed.file);
+  folders_[s] = closed.folder;
+  generations_[s] = closed.generation;
+  rateIndex_ = std::move(closed.index);
+  openRateName_ = closed.name;
+  closed = ClosedRateFile{};
+  return true;
 }
 
 platform::File* TariffFiles::file(char letter) {
@@ -161,14 +237,28 @@ bool TariffFiles::isOpen(char letter) const {
 void TariffFiles::close(char letter) {
   if (letter < 'A' || letter > 'Z') return;
   const bool matrix = letter == 'I' || letter == 'J';
-  files_[slot(matrix ? 'I' : letter)].reset();
+  std::shared_ptr<platform::File>& handle = files_[slot(matrix ? 'I' : letter)];
+  if (letter == 'R' && handle && handle->contentsId() != 0) {
+    closedRate_.name = openRateName_;
+    closedRate_.folder = folders_[slot('R')];
+    closedRate_.generation = generations_[slot('R')];
+    closedRate_.contentsId = handle->contentsId();
+    closedRate_.file = std::move(handle);
+    closedRate_.index = std::move(rateIndex_);
+  }
+  handle.reset();
   if (matrix) matrixLetter_ = 0;
-  if (letter == 'F') factorText_.clear();
+  if (letter == 'F') {
+    factorText_.clear();
+    factorTextId_ = 0;
+  }
   if (letter == 'R') rateIndex_.clear();
 }
 
 void TariffFiles::closeAll() {
   for (char letter = 'A'; letter <= 'Z'; ++letter) close(letter);
+  closedRate_ = ClosedRateFile{};
+  answered_.fill(Answered{});
   lastSeen_.reset();
 }
 

@@ -67,21 +67,62 @@ class TariffFiles {
   // The matrix letter open ('I' or 'J', or 0).
   char matrixLetter() const { return matrixLetter_; }
   const std::vector<RateIndexEntry>& rateIndex() const { return rateIndex_; }
-  // The F file's text, read when it was opened.
+  // The F file's text, read when it was opened (again only when the file's
+  // contents changed), and the number of the contents it was read from (0
+  // when they were not held whole: the text may then change unseen).
   const std::string& factorText() const { return factorText_; }
+  std::uint64_t factorTextId() const { return factorTextId_; }
 
  private:
   static std::size_t slot(char letter);
   std::shared_ptr<platform::File> openTariffFile(RatingEngine& engine, char letter, const std::string& suffix,
                                                  std::string_view requestedName);
+  // The file NAME.<letter><suffix> of the data folder, as the folder
+  // answers (null: missing or not opened), or as it answered before while
+  // it vouches that nothing changed: a tariff's files are asked for at every
+  // rating, missing ones too.
+  std::shared_ptr<platform::File> resolve(RatingEngine& engine, char letter, std::string_view name,
+                                          std::string_view suffix);
+
+  // The rate file as its last close left it, with its index: the driver
+  // closes it after every pass and opens it again for the next, mostly the
+  // same file, whose index is then not read again while its contents are
+  // the ones it was read from.
+  struct ClosedRateFile {
+    std::array<char, 10> name{};  // the tariff name (8) and the suffix (2)
+    std::shared_ptr<platform::File> file;
+    DataFolder* folder = nullptr;  // where it was opened, and that folder's generation then
+    std::uint64_t generation = 0;
+    std::uint64_t contentsId = 0;
+    std::vector<RateIndexEntry> index;
+  };
+  static std::array<char, 10> RateFileName(const CurrentTariff& tariff, const std::string& suffix);
+  bool reopenClosedRateFile(RatingEngine& engine, const std::string& suffix);
+
+  // What the folder answered for a file name: its handle, or none (missing),
+  // with the folder's generation and listing then.
+  struct Answered {
+    // The letter, the tariff name (8, NUL-padded) and the suffix (2), in two
+    // numbers (compared at every rating).
+    std::array<std::uint64_t, 2> key{};
+    DataFolder* folder = nullptr;
+    std::uint64_t generation = 0;
+    std::uint64_t listing = 0;
+    std::shared_ptr<platform::File> file;
+  };
+  std::array<Answered, 16> answered_;
+  std::size_t nextAnswered_ = 0;
 
   std::array<std::shared_ptr<platform::File>, 26> files_;
+  ClosedRateFile closedRate_;
+  std::array<char, 10> openRateName_{};  // the rate file open: tariff name and suffix
   // Where each was opened, and that folder's generation then.
   std::array<DataFolder*, 26> folders_{};
   std::array<std::uint64_t, 26> generations_{};
   char matrixLetter_ = 0;
   std::vector<RateIndexEntry> rateIndex_;
   std::string factorText_;
+  std::uint64_t factorTextId_ = 0;
   std::optional<CurrentTariff> lastSeen_;
 };
 

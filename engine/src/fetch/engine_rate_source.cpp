@@ -14,9 +14,12 @@ namespace {
 // .M file or the rate record.
 class EngineSource final : public RateSource {
  public:
-  std::optional<std::int32_t> classBreakRate(RatingEngine& engine, Rating& rating, int classRow,
-                                             int breakIndex) override {
+  std::int32_t classBreakRate(RatingEngine& engine, Rating& rating, int classRow, int breakIndex) override {
     return FetchRateByTariffType(engine, rating, classRow, breakIndex);
+  }
+  void classRowRates(RatingEngine& engine, Rating& rating, int classRow, std::span<const int> breaks,
+                     std::span<std::int32_t> rates) override {
+    FetchRowByTariffType(engine, rating, classRow, breaks, rates);
   }
   LaneMinimums minimumCharges(RatingEngine& engine, Rating& rating) override {
     return LaneMinimumCharges(engine, rating);

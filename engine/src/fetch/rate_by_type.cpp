@@ -8,6 +8,8 @@
 #include "engine_state/rating_engine.h"
 #include "errors/engine_error.h"
 #include "fetch/tariff_number.h"
+#include "formats/packed_codes.h"
+#include "formats/rate_record.h"
 #include "rating/rating.h"
 
 namespace vorn {
@@ -99,15 +101,38 @@ int TypeSevenBand(std::uint32_t distance) {
   return 3;
 }
 
+void FetchRowByTariffType(RatingEngine& engine, Rating& rating, int c, std::span<const int> breaks,
+                          std::span<std::int32_t> rates) {
+  const std::size_t n = std::min(breaks.size(), rates.size());
+  const char type = engine.currentTariff.ratedType();
+  if (c >= 0 && static_cast<std::size_t>(c) < kMaxClasses &&
+      (type == '0' || type == '3' || type == '4' || type == '6')) {
+    const std::int64_t rowStart = 1 + static_cast<std::int64_t>(rating.core.breakCount) * c;
+    const RateRecord& record = rating.rates.rateRecord;
+    const auto entries = static_cast<std::int64_t>(record.entryCount());
+    const std::uint8_t* first = record.bytes().data() + RateRecord::kHeadSize;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::int64_t e = rowStart + breaks[i];
+      // E(e): the entry, 0 outside the record
+      rates[i] = breaks[i] < 0 || e < 0 || e >= entries
+                     ? 0
+                     : static_cast<std::int32_t>(Load24(std::span<const std::uint8_t, 3>(first + 3 * e, 3)));
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    rates[i] = breaks[i] < 0 ? 0 : FetchRateByTariffType(engine, rating, c, breaks[i]);
+}
+
 std::int32_t FetchRateByTariffType(RatingEngine& engine, Rating& rating, int c, int b) {
   const TariffFactors& f = engine.factors;
   const int breaks = rating.core.breakCount;
   if (c < 0 || b < 0 || static_cast<std::size_t>(c) >= kMaxClasses) return 0;
-  switch (const char type = engine.currentTariff.ratedType()) {
-    case '0':
-    case '3':
-    case '4':
-    case '6': return E(rating, 1 + static_cast<std::int64_t>(breaks) * c + b);
+  const char type = engine.currentTariff.ratedType();
+  // The flat layouts, the most rated: a rate per class and break.
+  if (type == '0' || type == '3' || type == '4' || type == '6')
+    return E(rating, 1 + static_cast<std::int64_t>(breaks) * c + b);
+  switch (type) {
     case '1': {
       // A group number that is not among the tariff's rate groups has no
       // factors: the lane has no rate.

@@ -34,5 +34,9 @@ int TypeSevenBand(std::uint32_t distance);
 // The rate of class row c at break b in cents per hundredweight; raises 202
 // when the tariff type has no fetch.
 std::int32_t FetchRateByTariffType(RatingEngine& engine, Rating& rating, int classRow, int breakIndex);
+// The same for a class row at each of the breaks given (0 for a break below
+// 0), the flat layouts read in one pass.
+void FetchRowByTariffType(RatingEngine& engine, Rating& rating, int classRow, std::span<const int> breaks,
+                          std::span<std::int32_t> rates);
 
 }  // namespace vorn

@@ -60,6 +60,7 @@ struct FactorFileContext {
   std::uint16_t kind = 0;
   std::array<char, 2> lightEditionCode{};  // the table code NCITY lines are matched with
   int digitSection = 1;                    // types '0' to '7': the section read (from 1)
+  friend bool operator==(const FactorFileContext&, const FactorFileContext&) = default;
 };
 
 // Reads the factor file's text into the tariff's classes and breaks (in

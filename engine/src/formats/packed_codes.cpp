@@ -70,11 +70,6 @@ std::int64_t TriangularIndex(std::int64_t a, std::int64_t b) {
   return b > a ? b * (b + 1) / 2 + a : a * (a + 1) / 2 + b;
 }
 
-std::uint32_t Load24(std::span<const std::uint8_t, 3> bytes) {
-  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-         static_cast<std::uint32_t>(bytes[2]) << 16;
-}
-
 ZipSpan UnpackZipSpan(std::span<const std::uint8_t, 3> bytes) {
   const std::uint32_t value = Load24(bytes);
   return ZipSpan{value >> 7, value & 0x7F};

@@ -45,7 +45,10 @@ std::optional<std::array<std::uint8_t, 3>> PackPostalCode(std::string_view code)
 std::int64_t TriangularIndex(std::int64_t a, std::int64_t b);
 
 // A 24-bit little-endian value (high byte zero).
-std::uint32_t Load24(std::span<const std::uint8_t, 3> bytes);
+inline std::uint32_t Load24(std::span<const std::uint8_t, 3> bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+         static_cast<std::uint32_t>(bytes[2]) << 16;
+}
 
 struct ZipSpan {
   std::uint32_t first = 0;  // the first ZIP as a number

@@ -33,9 +33,4 @@ std::optional<std::uint32_t> RateRecord::fourDigitNumber() const {
   return static_cast<std::uint32_t>(*n);
 }
 
-std::uint32_t RateRecord::entry(std::size_t i) const {
-  if (i >= entryCount()) return 0;
-  return Load24(std::span<const std::uint8_t, 3>(bytes_.data() + kHeadSize + 3 * i, 3));
-}
-
 }  // namespace vorn

@@ -17,6 +17,7 @@
 #include <span>
 #include <string_view>
 
+#include "formats/packed_codes.h"
 #include "platform/kernel/byte_record.h"
 
 namespace vorn {
@@ -56,7 +57,10 @@ class RateRecord {
 
   // Entries the record holds; entry(i) beyond them is 0.
   std::size_t entryCount() const { return length_ > kHeadSize ? (length_ - kHeadSize) / 3 : 0; }
-  std::uint32_t entry(std::size_t i) const;
+  std::uint32_t entry(std::size_t i) const {
+    if (i >= entryCount()) return 0;
+    return Load24(std::span<const std::uint8_t, 3>(bytes_.data() + kHeadSize + 3 * i, 3));
+  }
 
  private:
   void refreshHead();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fcntl.h>
-#include <sys/uio.h>
 #include <unistd.h>
+#include <vector>
 
+#include "platform/kernel/append_file.h"
 #include "platform/kernel/byte_record.h"
 #include "platform/kernel/critical_section.h"
 
@@ -20,17 +20,16 @@ platform::CriticalSection& BinaryLogLock() {
 }  // namespace
 
 void AppendBinaryLogRecord(std::uint32_t kind, std::span<const std::uint8_t> data) {
-  std::uint8_t header[12];
-  platform::StoreLittleEndian<std::uint32_t>(header, static_cast<std::uint32_t>(data.size()));
-  platform::StoreLittleEndian<std::uint32_t>(header + 4, kind);
-  platform::StoreLittleEndian<std::uint32_t>(header + 8, static_cast<std::uint32_t>(::gettid()));
+  std::vector<std::uint8_t> record(binary_log::kHeaderSize + data.size());
+  platform::StoreLittleEndian<std::uint32_t>(record.data(), static_cast<std::uint32_t>(data.size()));
+  platform::StoreLittleEndian<std::uint32_t>(record.data() + 4, kind);
+  platform::StoreLittleEndian<std::uint32_t>(record.data() + 8, static_cast<std::uint32_t>(::gettid()));
+  std::copy(data.begin(), data.end(), record.begin() + binary_log::kHeaderSize);
 
   platform::CriticalSectionGuard guard(&BinaryLogLock());
-  const int fd = ::open("kqdebug.dbr", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) return;
-  iovec parts[2] = {{header, sizeof header}, {const_cast<std::uint8_t*>(data.data()), data.size()}};
-  [[maybe_unused]] ssize_t written = ::writev(fd, parts, 2);
-  ::close(fd);
+  // A record that cannot be written whole is lost, and the file stays as it
+  // was, so that the records after it are read in step.
+  platform::AppendToFile(binary_log::kFileName, record, {.flush = false});
 }
 
 void BinaryDebugLog::fileOpened(std::string_view fullName) const {

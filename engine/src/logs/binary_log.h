@@ -1,8 +1,10 @@
 // The binary debug log kqdebug.dbr in the current directory: records of
 // {u32 data length, u32 kind, u32 thread id} (little-endian) followed by the
-// data. Each record is appended whole, under a process-wide lock, by one
-// write to a file opened for the record and closed after it; a file that
-// cannot be opened loses the record.
+// data. Each record is appended whole or not at all (append_file.h: also
+// when the process dies while it is written), under a process-wide lock, to
+// a file opened for the record and closed after it; a record that cannot be
+// written is lost. The log outlives the death of the process; it is not
+// flushed to disk record by record.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,8 @@
 namespace vorn {
 
 namespace binary_log {
+inline constexpr std::string_view kFileName = "kqdebug.dbr";
+inline constexpr std::size_t kHeaderSize = 12;
 inline constexpr std::uint32_t kRatingStarted = 0;
 inline constexpr std::uint32_t kRatingEnded = 1;
 inline constexpr std::uint32_t kRequestHeader = 14;

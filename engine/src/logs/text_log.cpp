@@ -1,8 +1,10 @@
 #include "logs/text_log.h"
 
 #include <atomic>
-#include <sys/types.h>
+#include <cstdint>
+#include <utility>
 
+#include "platform/kernel/append_file.h"
 #include "platform/kernel/path.h"
 
 namespace vorn {
@@ -20,23 +22,25 @@ void TextDebugLog::SetSizeLimit(int megabytes) { gSizeLimitMegabytes = megabytes
 int TextDebugLog::SizeLimit() { return gSizeLimitMegabytes; }
 
 TextDebugLog TextDebugLog::Open(std::string_view dataPath) {
-  const int limitMegabytes = SizeLimit();
   TextDebugLog log;
-  const std::string path = PathIn(dataPath);
-  log.file_.reset(std::fopen(path.c_str(), "ab"));
-  if (!log.file_) return log;
-  std::fseek(log.file_.get(), 0, SEEK_END);
-  const off_t size = ::ftello(log.file_.get());
-  if (size > 0 && size / 1048576 >= limitMegabytes) {
-    log.file_.reset();
-    std::remove(path.c_str());
-    log.file_.reset(std::fopen(path.c_str(), "a+b"));
-  }
+  log.path_ = PathIn(dataPath);
+  // Made when missing, or started anew at the limit.
+  const std::int64_t limit = static_cast<std::int64_t>(SizeLimit()) * 1048576;
+  log.open_ = platform::AppendToFile(log.path_, std::string_view(), {.flush = false, .startAnewFrom = limit}).ok();
   return log;
 }
 
+TextDebugLog::TextDebugLog(TextDebugLog&& other) noexcept
+    : open_(std::exchange(other.open_, false)), path_(std::move(other.path_)), block_(std::move(other.block_)) {}
+
+TextDebugLog::~TextDebugLog() {
+  // A block that cannot be written whole is lost, as a log that cannot be
+  // opened loses it.
+  if (open_ && !block_.empty()) platform::AppendToFile(path_, block_, {.flush = false});
+}
+
 TextDebugLog& TextDebugLog::operator<<(std::string_view text) {
-  if (file_) std::fwrite(text.data(), 1, text.size(), file_.get());
+  if (open_) block_ += text;
   return *this;
 }
 

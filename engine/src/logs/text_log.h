@@ -1,11 +1,13 @@
 // The text debug log vorn.dbg in the engine's data path: blocks of tagged
 // values, each tag beginning with CR LF, appended by each logging call to a
 // file opened for that block and closed after it. At each open the file is
-// started anew when it has reached the size limit.
+// started anew when it has reached the size limit. A block is gathered while
+// it is written and appended whole when the log closes (append_file.h: whole
+// or not at all, also when the process dies meanwhile), so that blocks of
+// several threads or processes never mix. The log outlives the death of the
+// process; it is not flushed to disk block by block.
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,13 +19,17 @@ class TextDebugLog {
   // size limit's megabytes (and is not empty) it is deleted and started
   // empty. Returns an unopened log when the file cannot be opened.
   static TextDebugLog Open(std::string_view dataPath);
+  TextDebugLog(TextDebugLog&& other) noexcept;
+  TextDebugLog& operator=(TextDebugLog&&) = delete;
+  // Appends the block written.
+  ~TextDebugLog();
 
   // The size limit in megabytes, one for the process (at least 1; 20 until
   // an initialisation reads another).
   static void SetSizeLimit(int megabytes);
   static int SizeLimit();
 
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return open_; }
   // Writes text as it stands (no line-end translation).
   TextDebugLog& operator<<(std::string_view text);
   // "\r\n" + tag + "=": the start of a tagged value.
@@ -33,10 +39,10 @@ class TextDebugLog {
   static std::string PathIn(std::string_view dataPath);
 
  private:
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  TextDebugLog() = default;
+  bool open_ = false;
+  std::string path_;
+  std::string block_;
 };
 
 // Writes the log blocks that follow an answer already given to the caller:

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine_state/rating_engine.h"
 #include "package/package_codes.h"
 #include "package/package_status.h"
 #include "package/package_tariff.h"
@@ -41,6 +42,7 @@ std::int16_t FillList(RatingEngine& engine, const char* query, char* list) {
 }  // namespace
 
 std::int16_t AnswerPackageInfo(RatingEngine& engine, const char* query, char* list) {
+  const FilesLookedAtOnce files(engine);
   std::memcpy(list + ls::kSegmentCode.offset, "13", 2);
   return AnswerPackageCall(list + ls::kStatus.offset, [&] { return FillList(engine, query, list); });
 }

@@ -170,6 +170,7 @@ int PackageCountOf(const char* request) {
 }
 
 std::int16_t RatePackageRequest(RatingEngine& engine, const char* request, char* result) {
+  const FilesLookedAtOnce files(engine);
   std::memcpy(result + rs::kSegmentCode.offset, "15", 2);
   return AnswerPackageCall(result + rs::kStatus.offset, [&] { return PackageRating(engine, request).run(result); });
 }

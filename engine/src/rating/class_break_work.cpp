@@ -1,10 +1,18 @@
 #include "rating/class_break_work.h"
 
+#include <bit>
+#include <cstring>
+
 namespace vorn {
 
 platform::ByteRecord<BreakRateTable::kItems * 4> BreakRateTable::image() const {
   platform::ByteRecord<kItems * 4> bytes;
-  for (std::size_t i = 0; i < kItems; ++i) bytes.setInteger<std::int32_t>(4 * i, items[i]);
+  if constexpr (std::endian::native == std::endian::little) {
+    static_assert(sizeof(items) == kItems * 4);
+    std::memcpy(bytes.data(), items.data(), sizeof(items));  // the items as they lie
+  } else {
+    for (std::size_t i = 0; i < kItems; ++i) bytes.setInteger<std::int32_t>(4 * i, items[i]);
+  }
   return bytes;
 }
 

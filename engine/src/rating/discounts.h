@@ -15,6 +15,8 @@ struct DiscountBlock {
   std::array<float, 10> percent{};
   std::array<bool, 10> endOfBreaks{};
 
+  // Whether the block is the direct one ("D%").
+  bool isDirect() const { return tag[0] == 'D' && tag[1] == '%'; }
   // The percentage field k gives as a discount: 0 for an end-of-breaks mark.
   float discountAt(std::size_t k) const { return k < percent.size() && !endOfBreaks[k] ? percent[k] : 0.0f; }
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "rating/class_break_work.h"
 #include "rating/method_work.h"
@@ -31,10 +32,19 @@ class RateSource {
   virtual ~RateSource() = default;
 
   // The rate of class row c at break b, in cents per hundredweight, as the
-  // tariff type computes it from the lane's rate record; nothing when the
-  // lane has no such rate. Raises 202 for a tariff type without a fetch.
-  virtual std::optional<std::int32_t> classBreakRate(RatingEngine& engine, Rating& rating, int classRow,
-                                                     int breakIndex) = 0;
+  // tariff type computes it from the lane's rate record;
+  // BreakRateTable::kNotFetched when the lane has no such rate (a plain
+  // number: this runs for every class at every break). Raises 202 for a
+  // tariff type without a fetch.
+  virtual std::int32_t classBreakRate(RatingEngine& engine, Rating& rating, int classRow, int breakIndex) = 0;
+  // The rates of class row c at each of the breaks given, into rates (as
+  // long as breaks): classBreakRate for each, and 0 for a break below 0.
+  // A source may fetch a whole row at once.
+  virtual void classRowRates(RatingEngine& engine, Rating& rating, int classRow, std::span<const int> breaks,
+                             std::span<std::int32_t> rates) {
+    for (std::size_t i = 0; i < breaks.size() && i < rates.size(); ++i)
+      rates[i] = breaks[i] < 0 ? 0 : classBreakRate(engine, rating, classRow, breaks[i]);
+  }
   // The lane's minimum charges.
   virtual LaneMinimums minimumCharges(RatingEngine& engine, Rating& rating) = 0;
   // The tariff percentages of a bureau tariff's rate record (none otherwise).

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "common/date_key.h"
 #include "errors/engine_error.h"
 #include "platform/kernel/fixed_format.h"
 
@@ -24,7 +25,8 @@ void CopyField(std::array<char, N>& out, const ShipmentRecord& record, platform:
 
 void NulsToBlanks(ShipmentRecord& record, platform::FieldSpan field) {
   char* p = record.chars() + field.offset;
-  std::replace(p, p + field.width, '\0', ' ');
+  // (a select per byte, which the compiler turns into whole words)
+  for (std::size_t i = 0; i < field.width; ++i) p[i] = p[i] == '\0' ? ' ' : p[i];
 }
 
 // The ship date: a date with a zero month, day or year is not tested;
@@ -39,10 +41,19 @@ std::int16_t ParseShipDate(ShipmentRecord& record, ParsedRequest& request) {
   const std::int32_t year = scanner.number(2).value_or(0);
   if (month == 0 || day == 0 || century * 100 + year == 0) return 0;
   std::span<char, 10> text(record.chars() + shipment::kShipDate.offset, 10);
-  const std::string normal = platform::ZeroPadded(month, 2) + "-" + platform::ZeroPadded(day, 2) + "-" +
-                             platform::ZeroPadded(century * 100 + year, 4);
-  if (normal.size() != 10) return code::kInvalidShipDate;
-  std::copy(normal.begin(), normal.end(), text.begin());
+  const std::int32_t fullYear = century * 100 + year;
+  if (month > 0 && month < 100 && day > 0 && day < 100 && fullYear > 0 && fullYear < 10000) {
+    // "MM-DD-CCYY" laid out in place
+    const DateKey written{static_cast<std::uint8_t>(fullYear / 100), static_cast<std::uint8_t>(fullYear % 100),
+                          static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day)};
+    const std::string normal = DateKeyText(written);
+    std::copy(normal.begin(), normal.end(), text.begin());
+  } else {
+    const std::string normal =
+        platform::ZeroPadded(month, 2) + "-" + platform::ZeroPadded(day, 2) + "-" + platform::ZeroPadded(fullYear, 4);
+    if (normal.size() != 10) return code::kInvalidShipDate;
+    std::copy(normal.begin(), normal.end(), text.begin());
+  }
   if (ParseDateText(request.shipDate, text) != 0) return code::kInvalidShipDate;
   return 0;
 }

@@ -26,10 +26,10 @@ struct FakeRateSource : RateSource {
     return *this;
   }
 
-  std::optional<std::int32_t> classBreakRate(RatingEngine&, Rating&, int classRow, int breakIndex) override {
+  std::int32_t classBreakRate(RatingEngine&, Rating&, int classRow, int breakIndex) override {
     ++fetches;
     const auto found = rates.find({classRow, breakIndex});
-    if (found == rates.end()) return std::nullopt;
+    if (found == rates.end()) return BreakRateTable::kNotFetched;
     return found->second;
   }
   LaneMinimums minimumCharges(RatingEngine&, Rating&) override { return minimums; }

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -73,6 +74,41 @@ TEST_F(DataFolderHandles, AnOpenOutOfDescriptorsClosesTheHandlesNobodyHoldsAndTr
   });
   EXPECT_EQ(child.receive(), 'y');  // 'o': an open failed; 'r': the held file was closed
   child.wait();
+}
+
+// A watched folder keeps a file's contents (its descriptor closed) from one
+// rating to the next, and reads it again once it was rewritten in place;
+// a name made or removed is seen by the next rating.
+TEST(WatchedDataFolder, KeepsContentsUntilTheFileChanges) {
+  platform::testing::TempDirectory dir;
+  dir.write("RATES.R01", "first");
+  DataFolders folders;
+  DataFolder& folder = folders.at(dir.withSeparator());
+  const auto rate = [&](std::string_view name) {
+    folders.beginRating();
+    const std::shared_ptr<platform::File> file = folder.open(name);
+    folders.endRating();
+    return file;
+  };
+  const std::shared_ptr<platform::File> first = rate("rates.r01");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(folder.isWatched());
+  EXPECT_FALSE(first->isOpen());  // kept whole: no descriptor
+  const std::uint64_t kept = first->contentsId();
+  EXPECT_NE(kept, 0U);
+  EXPECT_EQ(rate("RATES.R01")->contentsId(), kept);
+  platform::testing::Overwrite(dir / "RATES.R01", "again");
+  const std::shared_ptr<platform::File> again = rate("RATES.R01");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->contentsId(), kept);
+  std::array<std::uint8_t, 5> bytes{};
+  EXPECT_EQ(again->readAt(0, bytes), 5);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "again");
+  EXPECT_EQ(rate("POINTS.P01"), nullptr);
+  dir.write("POINTS.P01", "p");
+  EXPECT_NE(rate("POINTS.P01"), nullptr);
+  std::filesystem::remove(dir / "POINTS.P01");
+  EXPECT_EQ(rate("POINTS.P01"), nullptr);
 }
 
 }  // namespace

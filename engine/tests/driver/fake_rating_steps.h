@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_state/rating_engine.h"
@@ -39,6 +40,8 @@ struct FakeRatingSteps : RatingSteps {
   std::vector<int> discountBreaks;
   std::vector<std::string> ratedOrigins;  // the rate-lookup origin of each method run
   int methodRuns = 0;
+  // At each closing of the tariff's files: the set-ups and method runs before it.
+  std::vector<std::pair<std::size_t, int>> tariffFileCloses;
 
   std::int16_t setupShipmentTariff(RatingEngine& e, Rating&, int pass) override {
     setupPasses.push_back(pass);
@@ -70,7 +73,9 @@ struct FakeRatingSteps : RatingSteps {
     rating.request.mexicanCrossingCode = mexicanCrossing;
     return 0;
   }
-  void closeTariffFilesOnChange(RatingEngine&) override {}
+  void closeTariffFilesOnChange(RatingEngine&) override {
+    tariffFileCloses.emplace_back(setupPasses.size(), methodRuns);
+  }
   std::int16_t prepareWorkTables(RatingEngine&, Rating& rating) override {
     ClassBreakWork& core = rating.core;
     const char* classes[] = {"100", "50"};

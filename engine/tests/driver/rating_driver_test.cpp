@@ -164,6 +164,8 @@ TEST_F(RatingDriver, AMexicanPointIsRatedInTwoLegsAcrossTheBorder) {
   ASSERT_EQ(steps_.ratedOrigins.size(), 2u);
   EXPECT_EQ(steps_.ratedOrigins[0], "78040 ");  // the U.S. side of the crossing
   EXPECT_EQ(steps_.ratedOrigins[1], "64000M");  // the Mexican point again
+  // Each leg is rated on the files of its own tariff.
+  EXPECT_EQ(steps_.tariffFileCloses, (std::vector<std::pair<std::size_t, int>>{{1, 0}, {2, 1}}));
   std::int32_t item4, minimum;
   std::memcpy(&item4, a.data() + 976 + 16, 4);
   std::memcpy(&minimum, a.data() + 2032, 4);

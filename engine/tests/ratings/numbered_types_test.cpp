@@ -6,11 +6,13 @@
 // line charge is (weight x rate + 50) / 100; x p is (x x p + 5000) / 10000.
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -95,42 +97,104 @@ void WaitUntilSettled(const std::filesystem::path& folder) {
   }
 }
 
-TEST_F(NumberedTypes, EveryRatingReadsTheDataFilesAsTheyAreNowEvenInTheSameSecond) {
-  const std::string tariff = "efcrec\n  record type=0\n" + std::string(kPointFiles) + std::string(kFlatFactors);
-  start(tariff + RatesWithLaneRecord(3, kFlatEntries));
-  // The changed files, built apart: class 100's rate at 1000 pounds 17.00
-  // instead of 18.00 (600 x 17.00 + 42.00 + 14.00 = 158.00), and a
-  // point-service file that serves the destination indirectly.
-  testing::DataDirectory changed{""};
-  changed.build(tariff +
-                RatesWithLaneRecord(3, "7500 2400 2100 1700 1500 1200 1900 1650 1400 1150 950 1500 1300 1100 900 700") +
-                "points-service tariff=TSTFRT01 suffix=01\n  header letter=D\n  range low=90000 high=90099 letter=I\n" +
-                "tds\n  entry\ntda\n  state\n");
-  const std::filesystem::path rates = FileNamed(data_.path(), "TSTFRT01.R");
-  const std::string original = platform::testing::ReadFileText(rates);
-  const std::string cheaper = platform::testing::ReadFileText(FileNamed(changed.path(), "TSTFRT01.R"));
-  const std::filesystem::path service = FileNamed(changed.path(), "TSTFRT01.D");
-  ASSERT_EQ(original.size(), cheaper.size());
-  ASSERT_FALSE(service.empty());
+// A flat tariff (lane 10001 -> 90001 of two lines: 164.00) and, built apart,
+// its changed files: class 100's rate at 1000 pounds 17.00 instead of 18.00
+// (600 x 17.00 + 42.00 + 14.00 = 158.00), and a point-service file that
+// serves the destination indirectly.
+class ChangedDataFiles : public NumberedTypes {
+ protected:
+  void SetUp() override {
+    const std::string tariff = "efcrec\n  record type=0\n" + std::string(kPointFiles) + std::string(kFlatFactors);
+    start(tariff + RatesWithLaneRecord(3, kFlatEntries));
+    changed_.build(
+        tariff +
+        RatesWithLaneRecord(3, "7500 2400 2100 1700 1500 1200 1900 1650 1400 1150 950 1500 1300 1100 900 700") +
+        "points-service tariff=TSTFRT01 suffix=01\n  header letter=D\n  range low=90000 high=90099 letter=I\n" +
+        "tds\n  entry\ntda\n  state\n");
+    rates_ = FileNamed(data_.path(), "TSTFRT01.R");
+    original_ = platform::testing::ReadFileText(rates_);
+    cheaper_ = platform::testing::ReadFileText(FileNamed(changed_.path(), "TSTFRT01.R"));
+    service_ = FileNamed(changed_.path(), "TSTFRT01.D");
+    ASSERT_EQ(original_.size(), cheaper_.size());
+    ASSERT_FALSE(service_.empty());
+  }
+  // The rates file rewritten in place at the same size, with the cheaper
+  // rates; put back by rename (a new file under the name, while engines
+  // hold the old one).
+  void rewriteInPlace() { Overwrite(rates_, cheaper_); }
+  void replaceByRename() {
+    data_.write("rates.new", original_);
+    std::filesystem::rename(data_.path() / "rates.new", rates_);
+  }
 
+  testing::DataDirectory changed_{""};
+  std::filesystem::path rates_;
+  std::string original_, cheaper_;
+  std::filesystem::path service_;
+};
+
+TEST_F(ChangedDataFiles, EveryRatingReadsTheDataFilesAsTheyAreNowEvenInTheSameSecond) {
   WaitUntilSettled(data_.path());
   EXPECT_EQ(rate(TwoLines()).netCharge(), "0164.00");
-  // Rewritten in place at the same size: the handle the engine keeps reads
-  // the new rates.
-  Overwrite(rates, cheaper);
+  rewriteInPlace();
   EXPECT_EQ(rate(TwoLines()).netCharge(), "0158.00");
-  // Replaced by rename while the engine holds the old file open.
-  data_.write("rates.new", original);
-  std::filesystem::rename(data_.path() / "rates.new", rates);
+  replaceByRename();
   EXPECT_EQ(rate(TwoLines()).netCharge(), "0164.00");
   // A missing file created, then removed.
-  std::filesystem::copy_file(service, data_.path() / service.filename());
+  std::filesystem::copy_file(service_, data_.path() / service_.filename());
   EXPECT_EQ(rate(TwoLines()).pointLetters(), "DI");
-  std::filesystem::remove(data_.path() / service.filename());
+  std::filesystem::remove(data_.path() / service_.filename());
   EXPECT_EQ(rate(TwoLines()).pointLetters(), "  ");
-  // A file the rating needs removed: the rating says so.
-  std::filesystem::remove(rates);
-  EXPECT_NE(rate(TwoLines()).returnCode(), "    ");
+  // A file the rating needs removed: the rating says so, as it always did
+  // ("Can't Open Tar Rate File").
+  std::filesystem::remove(rates_);
+  EXPECT_EQ(rate(TwoLines()).returnCode(), "0208");
+}
+
+// The same changes seen by several threads, each rating on its own engine
+// (and rating twice, so that what an engine keeps is used): every thread's
+// next rating after a change answers from the files as they are.
+TEST_F(ChangedDataFiles, EveryThreadsNextRatingSeesTheFilesAsTheyAreNow) {
+  constexpr int kThreads = 4;
+  const std::vector<std::function<void()>> changes = {
+      [] {},
+      [&] { rewriteInPlace(); },
+      [&] { replaceByRename(); },
+      [&] { std::filesystem::copy_file(service_, data_.path() / service_.filename()); },
+      [&] { std::filesystem::remove(data_.path() / service_.filename()); },
+      [&] { std::filesystem::remove(rates_); }};
+  const std::vector<std::string> expected = {"    0164.00  ", "    0158.00  ", "    0164.00  ",
+                                             "    0164.00DI", "    0164.00  ", "0208"};
+  std::barrier step(kThreads + 1);
+  std::vector<std::vector<std::string>> answers(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      VornHandle handle = engine_->InitializeVornEx(data_.withSeparator().c_str());
+      for (std::size_t change = 0; change < changes.size(); ++change) {
+        step.arrive_and_wait();  // the change is made
+        for (int again = 0; again < 2; ++again) {
+          ShipmentRequest request = TwoLines();
+          engine_->RateShipment2Ex(handle, request.data(), nullptr);
+          const RatedShipment a(request.bytes());
+          answers[static_cast<std::size_t>(t)].push_back(
+              a.returnCode() == "    " ? a.returnCode() + a.netCharge() + a.pointLetters() : a.returnCode());
+        }
+        step.arrive_and_wait();  // rated
+      }
+      engine_->EndVornEx(handle);
+    });
+  for (const auto& change : changes) {
+    change();
+    step.arrive_and_wait();
+    step.arrive_and_wait();
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t)
+    for (std::size_t change = 0; change < changes.size(); ++change)
+      for (std::size_t again = 0; again < 2; ++again)
+        EXPECT_EQ(answers[static_cast<std::size_t>(t)][2 * change + again], expected[change])
+            << "thread " << t << ", change " << change << ", rating " << again;
 }
 
 // A program that writes EFCREC.TBL owns the machine-wide lock meanwhile: a

@@ -142,7 +142,8 @@ TEST(AppForm, TerminalDetailOfAPoint) {
   EXPECT_EQ(block.status(), "1");
   const std::string name = block.at(af::kTerminalFields[0]);
   EXPECT_EQ(name.substr(0, 18), "NEW YORK TERMINAL ");
-  EXPECT_EQ(block.at(af::kTerminalFields[1]), "10001 ");
+  EXPECT_EQ(block.at(af::kTerminalFields[1]), "NYC   ");         // the short name
+  EXPECT_EQ(block.at(af::kTerminalFields[6]), "10001      ");    // the postal code
   EXPECT_EQ(block.at(af::kTerminalFields[7]), "2125550100   ");  // telephone
   EXPECT_EQ(block.at(af::kTerminalFields[8]), "8005550100   ");  // toll-free
   EXPECT_EQ(block.at(af::kTerminalFields[9]), "2125550199   ");  // fax

@@ -20,7 +20,7 @@ service-guide
   carrier code=AAA type=LTL name="AAA LINES"
   carrier code=TLX type=TL name="TL EXPRESS"
   terminal carrier=AAA code=CHI name="CHICAGO TERMINAL" phone=3125550100
-  terminal carrier=AAA code=NYC name="NEW YORK TERMINAL" zip=10001 city="NEW YORK" state=NY phone=2125550100 tollfree=8005550100 fax=2125550199
+  terminal carrier=AAA code=NYC name="NEW YORK TERMINAL" label=NYC city="NEW YORK" state=NY postal-code=10001 phone=2125550100 tollfree=8005550100 fax=2125550199
   terminal carrier=AAA code=TOR name="TORONTO TERMINAL"
   terminal carrier=TLX code=DAL name="DALLAS YARD"
   range carrier=AAA low=10000 high=10299 terminal=NYC service=D

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <unistd.h>
 
 #include "descriptor_io.h"
 #include "platform/kernel/file.h"
@@ -34,7 +35,12 @@ CopyResult CopyFileIfAbsent(std::string_view from, std::string_view to, const Ne
   const int placed = temporary.placeIfAbsent(*target);
   if (placed == EEXIST) return {CopyOutcome::TargetExists, 0};
   if (placed != 0) return failed(placed);
-  return {CopyOutcome::Copied, detail::FlushFolder(target->folder)};
+  if (const int error = detail::FlushFolder(target->folder)) {
+    // Not reported as made while it may not outlive a crash.
+    ::unlink(target->path().c_str());
+    return failed(error);
+  }
+  return {CopyOutcome::Copied, 0};
 }
 
 }  // namespace platform

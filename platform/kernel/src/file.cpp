@@ -1,6 +1,7 @@
 #include "platform/kernel/file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -22,6 +23,8 @@ File::File(File&& other) noexcept
       held_(std::exchange(other.held_, Held::kNothing)),
       contents_(std::move(other.contents_)),
       heldSize_(other.heldSize_),
+      heldStamp_(other.heldStamp_),
+      contentsId_(other.contentsId_),
       position_(other.position_) {}
 
 File& File::operator=(File&& other) noexcept {
@@ -33,12 +36,16 @@ File& File::operator=(File&& other) noexcept {
     held_ = std::exchange(other.held_, Held::kNothing);
     contents_ = std::move(other.contents_);
     heldSize_ = other.heldSize_;
+    heldStamp_ = other.heldStamp_;
+    contentsId_ = other.contentsId_;
     position_ = other.position_;
   }
   return *this;
 }
 
 namespace {
+
+std::atomic<std::uint64_t> lastContentsId{0};
 
 FileStamp StampOf(const struct stat& st) {
   return FileStamp{static_cast<std::int64_t>(st.st_mtim.tv_sec), static_cast<std::int64_t>(st.st_mtim.tv_nsec),
@@ -94,9 +101,32 @@ std::optional<File> File::OpenExisting(std::string_view path, bool forWriting) {
 }
 
 void File::close() {
+  closeDescriptor();
+  releaseContents();
+}
+
+void File::closeDescriptor() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  releaseContents();
+  if (held_ != Held::kWhole) releaseContents();
+}
+
+bool File::readWhole(std::size_t limit, std::size_t first) {
+  contents_.resize(std::min(first, limit) + 1);
+  std::size_t total = 0;
+  for (;;) {
+    const ssize_t n = ::pread(fd_, contents_.data() + total, contents_.size() - total, static_cast<off_t>(total));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    total += static_cast<std::size_t>(n);
+    // A short read of a regular file is its end.
+    if (total < contents_.size()) break;
+    if (total > limit) return false;
+    contents_.resize(std::min(contents_.size() * 2, limit + 1));
+  }
+  contents_.resize(total);
+  contents_.shrink_to_fit();
+  return true;
 }
 
 bool File::holdContents(std::size_t limit) {
@@ -113,6 +143,7 @@ bool File::holdContents(std::size_t limit) {
   if (static_cast<std::size_t>(n) <= limit) {
     contents_.assign(scratch.begin(), scratch.begin() + n);
     held_ = Held::kWhole;
+    contentsId_ = ++lastContentsId;
     return true;
   }
   const std::optional<std::int64_t> measured = size();
@@ -122,9 +153,29 @@ bool File::holdContents(std::size_t limit) {
   return false;
 }
 
+bool File::keepContents(std::size_t limit) {
+  if (held_ != Held::kNothing) return held_ == Held::kWhole;
+  if (fd_ < 0) return false;
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) return false;
+  const FileStamp stamp = StampOf(st);
+  if (static_cast<std::uint64_t>(stamp.size) <= limit && readWhole(limit, static_cast<std::size_t>(stamp.size))) {
+    held_ = Held::kWhole;
+    heldStamp_ = stamp;
+    contentsId_ = ++lastContentsId;
+    return true;
+  }
+  contents_.clear();
+  contents_.shrink_to_fit();
+  heldSize_ = stamp.size;
+  held_ = Held::kSizeOnly;
+  return false;
+}
+
 void File::releaseContents() {
   held_ = Held::kNothing;
   contents_.clear();
+  heldStamp_.reset();
 }
 
 std::ptrdiff_t File::read(std::span<std::uint8_t> buffer) {
@@ -170,7 +221,7 @@ bool File::writeAt(std::int64_t offset, std::span<const std::uint8_t> data) {
 }
 
 bool File::seek(std::int64_t offset) {
-  if (offset < 0 || fd_ < 0) return false;
+  if (offset < 0 || (fd_ < 0 && held_ != Held::kWhole)) return false;
   position_ = offset;
   return true;
 }

@@ -82,14 +82,19 @@ std::string LaidOut(bool negative, std::string_view digits, std::size_t decimals
 }  // namespace
 
 bool FormatZeroPadded(std::span<char> field, std::int64_t value) {
-  const MagnitudeDigits digits(value);
+  // Written from the right in place (answers are made of many such fields).
+  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   const std::size_t sign = value < 0 ? 1 : 0;
-  if (digits.size() + sign > field.size()) return false;
-  std::size_t pos = 0;
-  if (sign) field[pos++] = '-';
-  const std::size_t zeros = field.size() - sign - digits.size();
-  std::fill_n(field.begin() + static_cast<std::ptrdiff_t>(pos), zeros, '0');
-  std::copy(digits.view().begin(), digits.view().end(), field.begin() + static_cast<std::ptrdiff_t>(pos + zeros));
+  std::size_t digits = 1;
+  for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10) ++digits;
+  if (digits + sign > field.size()) return false;
+  std::size_t pos = field.size();
+  do {
+    field[--pos] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  while (pos > sign) field[--pos] = '0';
+  if (sign) field[0] = '-';
   return true;
 }
 
@@ -197,6 +202,15 @@ std::optional<std::string_view> FieldScanner::chars(std::size_t width) {
 
 std::int32_t FieldToInteger(std::string_view field) {
   field = UntilNul(field.substr(0, std::min<std::size_t>(field.size(), 28)));
+  // The usual field, blanks and then at most nine digits to its end, read
+  // at once (no sign, no overflow); anything else as a C library reads it.
+  std::size_t p = 0;
+  while (p < field.size() && field[p] == ' ') ++p;
+  if (const std::size_t digits = field.size() - p; digits > 0 && digits <= 9) {
+    std::int32_t value = 0;
+    for (; p < field.size() && field[p] >= '0' && field[p] <= '9'; ++p) value = value * 10 + (field[p] - '0');
+    if (p == field.size()) return value;
+  }
   return static_cast<std::int32_t>(LeadingInteger(field, std::numeric_limits<std::int32_t>::max()).value);
 }
 

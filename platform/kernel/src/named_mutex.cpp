@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "descriptor_io.h"
+
 namespace platform {
 
 struct NamedMutex::State {
@@ -205,14 +207,8 @@ MutexWait NamedMutex::wait(std::chrono::milliseconds timeout) {
     return result;
   };
   if (fd < 0) return giveUp(MutexWait::Failed);
-  auto pause = std::chrono::microseconds(200);
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) return giveUp(MutexWait::Failed);
-    const auto now = Clock::now();
-    if (now >= deadline) return giveUp(MutexWait::TimedOut);
-    std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
-    pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
-  }
+  if (const int error = detail::LockExclusive(fd, deadline))
+    return giveUp(error == ETIMEDOUT ? MutexWait::TimedOut : MutexWait::Failed);
   const bool holderDied = ReadHolder(fd) != 0;
   WriteHolder(fd, s.pid);
 

@@ -9,8 +9,7 @@ namespace platform {
 
 bool ContentWriter::write(std::span<const std::uint8_t> data) {
   if (error_ != 0) return false;
-  ++writes_;
-  error_ = writes_ == failingWrite_ ? EIO : detail::WriteWhole(fd_, data);
+  error_ = detail::WriteWhole(fd_, data);
   return error_ == 0;
 }
 
@@ -34,18 +33,21 @@ ReplaceResult ReplaceFile(std::string_view path, const std::function<void(Conten
   detail::TemporaryFile temporary(*target, options.mode);
   if (const int error = temporary.createError()) return fail(ReplaceStep::Create, error);
 
-  ContentWriter writer(temporary.fd(), options.faults.failingWrite);
+  ContentWriter writer(temporary.fd());
   produce(writer);
   if (writer.error_ != 0) return fail(ReplaceStep::Write, writer.error_);
 
-  const int flushed = options.faults.failFlush ? EIO : temporary.flushAndClose();
+  const int flushed = temporary.flushAndClose();
   if (flushed != 0) return fail(ReplaceStep::Flush, flushed);
 
-  const int renamed = options.faults.failRename ? EIO : temporary.replace(*target);
+  const int renamed = temporary.replace(*target);
   if (renamed != 0) return fail(ReplaceStep::Rename, renamed);
 
-  const int folderFlushed = options.faults.failFolderFlush ? EIO : detail::FlushFolder(target->folder);
-  if (folderFlushed != 0) return fail(ReplaceStep::FolderFlush, folderFlushed);
+  const int folderFlushed = detail::FlushFolder(target->folder);
+  if (folderFlushed != 0) {
+    temporary.undoReplace(*target);
+    return fail(ReplaceStep::FolderFlush, folderFlushed);
+  }
   return result;
 }
 

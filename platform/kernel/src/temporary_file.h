@@ -1,5 +1,8 @@
 // A new file beside a target, which the file writers fill and then move into
-// the target's place; removed when it goes unless it was moved.
+// the target's place; removed when it goes unless it was moved. It is named
+// ".NAME.PID-N.tmp" after the target NAME and the process writing it; those
+// of processes that ended before they could move or remove them (killed,
+// say) are removed when the next one of the same target is made.
 #pragma once
 
 #include <optional>
@@ -40,8 +43,12 @@ class TemporaryFile {
 
   // Flushes the contents to disk and closes the file: 0 or errno.
   int flushAndClose();
-  // Renames the file over the target: 0 or errno.
+  // Renames the file over the target: 0 or errno. The old target is kept
+  // under a second name until this object goes, for undoReplace.
   int replace(const TargetPath& target);
+  // Puts the old target back in the place of a replacement (a new target
+  // is removed): when the replacement may not outlive a crash.
+  void undoReplace(const TargetPath& target);
   // Gives the file the target's name only if no file holds it: 0, EEXIST
   // when one does, or another errno.
   int placeIfAbsent(const TargetPath& target);
@@ -52,6 +59,7 @@ class TemporaryFile {
   int createError_ = 0;
   bool created_ = false;
   bool placed_ = false;
+  std::string oldFile_;  // the replaced target's second name
 };
 
 // Flushes a folder's entries to disk: 0 or errno.

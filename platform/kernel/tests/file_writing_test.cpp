@@ -10,12 +10,13 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "platform/kernel/append_file.h"
 #include "platform/kernel/copy_file.h"
 #include "platform/kernel/file.h"
+#include "platform/kernel/file_faults.h"
 #include "platform/kernel/new_file.h"
 #include "platform/kernel/replace_file.h"
 #include "platform/testing/child_process.h"
+#include "platform/testing/fault_rounds.h"
 #include "platform/testing/temp_directory.h"
 #include "temporary_file.h"
 
@@ -59,33 +60,75 @@ void WriteThreeRecords(ContentWriter& out) {
 }
 
 TEST_F(FileWriting, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
+  using file_faults::Fault;
+  constexpr Fault kNone{.steps = 0};
   struct Case {
     const char* name;
-    ReplaceFaults faults;
+    Fault fault;
     unsigned folderMode;  // 0: as made
     unsigned targetMode;
     ReplaceStep step;
     int error;
   } const cases[] = {
-      {"folder without write permission", {}, 0555, 0, ReplaceStep::Create, EACCES},
-      {"read-only target", {}, 0, 0444, ReplaceStep::Create, EACCES},
-      {"first write", {.failingWrite = 1}, 0, 0, ReplaceStep::Write, EIO},
-      {"second write", {.failingWrite = 2}, 0, 0, ReplaceStep::Write, EIO},
-      {"third write", {.failingWrite = 3}, 0, 0, ReplaceStep::Write, EIO},
-      {"flush", {.failFlush = true}, 0, 0, ReplaceStep::Flush, EIO},
-      {"rename", {.failRename = true}, 0, 0, ReplaceStep::Rename, EIO},
+      {"folder without write permission", kNone, 0555, 0, ReplaceStep::Create, EACCES},
+      {"read-only target", kNone, 0, 0444, ReplaceStep::Create, EACCES},
+      {"first write", {.steps = file_faults::kWrite, .at = 1}, 0, 0, ReplaceStep::Write, EIO},
+      {"second write", {.steps = file_faults::kWrite, .at = 2}, 0, 0, ReplaceStep::Write, EIO},
+      {"third write", {.steps = file_faults::kWrite, .at = 3, .error = ENOSPC}, 0, 0, ReplaceStep::Write, ENOSPC},
+      {"flush", {.steps = file_faults::kFlush, .at = 1}, 0, 0, ReplaceStep::Flush, EIO},
+      {"rename", {.steps = file_faults::kRename, .at = 1, .error = EXDEV}, 0, 0, ReplaceStep::Rename, EXDEV},
+      // the file's flush, then the folder's: the old file is put back
+      {"folder flush", {.steps = file_faults::kFlush, .at = 2}, 0, 0, ReplaceStep::FolderFlush, EIO},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::permissions(target(), static_cast<fs::perms>(c.targetMode ? c.targetMode : 0644));
     fs::permissions(folder(), static_cast<fs::perms>(c.folderMode ? c.folderMode : 0755));
-    const ReplaceResult result = ReplaceFile(target().string(), WriteThreeRecords, {.faults = c.faults});
+    file_faults::ScopedFault fault(c.fault);
+    const ReplaceResult result = ReplaceFile(target().string(), WriteThreeRecords);
     EXPECT_EQ(result.failedStep, c.step);
     EXPECT_EQ(result.error, c.error);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(ReadFileText(target()), kOldContents);
     EXPECT_EQ(Names(folder()), std::vector<std::string>{"PROFILE.FIL"});
   }
+}
+
+// A replacement killed at any step leaves the old file or the new one, and
+// the next replacement of the file removes the temporary file it left.
+TEST_F(FileWriting, AReplacementKilledAtAnyStepLeavesTheOldOrTheNewFile) {
+  const std::string newContents = "first record|second record|third record";
+  const int steps = platform::testing::ForEachCrashStep(
+      [&] { dir_.write("Data/PROFILE.FIL", kOldContents); }, [&] { ReplaceFile(target().string(), WriteThreeRecords); },
+      [&](int n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        const std::string contents = ReadFileText(target());
+        EXPECT_TRUE(contents == kOldContents || contents == newContents) << contents;
+        ASSERT_TRUE(ReplaceFile(target().string(), std::string_view("next")).ok());
+        EXPECT_EQ(Names(folder()), std::vector<std::string>{"PROFILE.FIL"});
+      });
+  EXPECT_EQ(steps, 6);  // three writes, the flush, the rename, the folder's flush
+}
+
+// Temporary files of processes that still run are theirs; those of ended
+// ones, and only those of this target, go with the next replacement.
+TEST_F(FileWriting, OnlyTemporaryFilesOfEndedProcessesAreRemoved) {
+  using platform::testing::ChildProcess;
+  ChildProcess ended([](ChildProcess::Channel&) {});
+  ended.wait();
+  ChildProcess running([](ChildProcess::Channel& channel) { channel.receive(); });
+  const std::string dead = std::to_string(ended.id());
+  const std::string live = std::to_string(running.id());
+  const std::vector<std::string> kept = {".OTHER.FIL." + dead + "-0.tmp",    // another target's
+                                         ".PROFILE.FIL." + dead + "-x.tmp",  // not a temporary file's name
+                                         ".PROFILE.FIL." + live + "-3.tmp"};
+  for (const std::string& name : kept) dir_.write("Data/" + name, "kept");
+  dir_.write("Data/.PROFILE.FIL." + dead + "-12.tmp", "stale");
+  ASSERT_TRUE(ReplaceFile(target().string(), std::string_view("new")).ok());
+  std::vector<std::string> expected = kept;
+  expected.push_back("PROFILE.FIL");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(folder()), expected);
 }
 
 TEST_F(FileWriting, ReplacementTakesTheExistingSpellingOrCreatesTheOneGiven) {
@@ -105,11 +148,10 @@ TEST_F(FileWriting, ReplacementTakesTheExistingSpellingOrCreatesTheOneGiven) {
   EXPECT_EQ(fs::file_size(target()), 0u);
 }
 
-TEST_F(FileWriting, AFailedFolderFlushIsReportedAfterTheFileWasReplaced) {
-  const ReplaceResult result =
-      ReplaceFile(target().string(), std::string_view("new"), {.faults = {.failFolderFlush = true}});
+TEST_F(FileWriting, ANewFileWhoseFolderCannotBeFlushedIsRemoved) {
+  file_faults::ScopedFault fault({.steps = file_faults::kFlush, .at = 2});
+  const ReplaceResult result = ReplaceFile((folder() / "NEW.FIL").string(), std::string_view("new"));
   EXPECT_EQ(result.failedStep, ReplaceStep::FolderFlush);
-  EXPECT_EQ(ReadFileText(target()), "new");
   EXPECT_EQ(Names(folder()), std::vector<std::string>{"PROFILE.FIL"});
 }
 
@@ -248,73 +290,6 @@ TEST_F(FileWriting, ANewFileTakesTheFirstFreeNameAndNeverAnExistingOne) {
   fs::permissions(folder(), static_cast<fs::perms>(0555));
   EXPECT_FALSE(NewFile::Create(folder().string(), "Report.pdf").has_value());
   EXPECT_EQ(errno, EACCES);
-}
-
-// Appending: at the end or over a final end mark, whole or not at all; a
-// file not there is made whole under a temporary name first.
-TEST_F(FileWriting, AppendsGoWholeToTheEndOrOverTheEndMarkOrNotAtAll) {
-  constexpr std::uint8_t kMark = 0x1A;
-  struct Case {
-    const char* name;
-    std::optional<std::string> before;  // nothing: no file
-    AppendOptions options;
-    AppendStep step;
-    std::string after;
-  } const cases[] = {
-      {"after the last byte", "old\r\n", {.endMark = kMark}, AppendStep::None, "old\r\nnew\r\n"},
-      {"over the end mark", "old\r\n\x1A", {.endMark = kMark}, AppendStep::None, "old\r\nnew\r\n"},
-      {"a mark not asked for stays", "old\x1A", {}, AppendStep::None, "old\x1Anew\r\n"},
-      {"a mark only file", "\x1A", {.endMark = kMark}, AppendStep::None, "new\r\n"},
-      {"an empty file", "", {.endMark = kMark}, AppendStep::None, "new\r\n"},
-      {"a short write is undone", "old\r\n", {.shortWriteAfter = 2}, AppendStep::Write, "old\r\n"},
-      {"and the mark written back", "old\x1A", {.endMark = kMark, .shortWriteAfter = 3}, AppendStep::Write, "old\x1A"},
-      {"a new file", std::nullopt, {}, AppendStep::None, "new\r\n"},
-      {"a new file not written whole", std::nullopt, {.newFileFaults = {.failingWrite = 1}}, AppendStep::Write, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fs::remove(folder() / "REPORT.PRT");
-    fs::remove(folder() / "report.prt");
-    if (c.before) dir_.write("Data/REPORT.PRT", *c.before);
-    // Found under another case; made in the case given.
-    const fs::path file = folder() / (c.before ? "REPORT.PRT" : "report.prt");
-    const AppendResult result = AppendToFile((folder() / "report.prt").string(), "new\r\n", c.options);
-    EXPECT_EQ(result.failedStep, c.step);
-    EXPECT_EQ(result.created, !c.before && c.step == AppendStep::None);
-    EXPECT_EQ(result.path, file.string());
-    const bool kept = c.before || c.step == AppendStep::None;
-    if (kept) {
-      EXPECT_EQ(ReadFileText(file), c.after);
-    }
-    EXPECT_EQ(Names(folder()).size(), kept ? 2u : 1u);  // no temporary file left
-  }
-  fs::remove(folder() / "report.prt");
-
-  // A file that may not be written, or a folder that takes no new file.
-  fs::permissions(target(), static_cast<fs::perms>(0444));
-  EXPECT_EQ(AppendToFile(target().string(), "x").failedStep, AppendStep::Open);
-  fs::permissions(folder(), static_cast<fs::perms>(0555));
-  const AppendResult refused = AppendToFile((folder() / "NEW.PRN").string(), "x");
-  EXPECT_EQ(refused.failedStep, AppendStep::Create);
-  EXPECT_EQ(refused.error, EACCES);
-  EXPECT_EQ(ReadFileText(target()), kOldContents);
-}
-
-// A real short write: past the file-size limit the append fails and the file
-// is cut back.
-TEST_F(FileWriting, AnAppendCutShortByTheFileSizeLimitLeavesTheFileAsItWas) {
-  dir_.write("Data/REPORT.PRT", std::string(4000, 'o') + "\x1A");
-  const fs::path report = folder() / "REPORT.PRT";
-  platform::testing::ChildProcess child([&](platform::testing::ChildProcess::Channel& channel) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const AppendResult result = AppendToFile(report.string(), std::string(1000, 'n'), {.endMark = 0x1A});
-    channel.send(result.failedStep == AppendStep::Write && result.error == EFBIG ? 'y' : 'n');
-  });
-  EXPECT_EQ(child.receive(), 'y');
-  child.wait();
-  EXPECT_EQ(ReadFileText(report), std::string(4000, 'o') + "\x1A");
 }
 
 }  // namespace

@@ -252,6 +252,14 @@ TEST(FixedFormat, FieldToIntegerReadsLikeAtoi) {
   EXPECT_EQ(FieldToInteger("99999999999999999999"), 2147483647);
   EXPECT_EQ(FieldToInteger("-99999999999999999999"), -2147483647);
   EXPECT_EQ(FieldToInteger(std::string(28, ' ') + "5"), 0);  // past the 28 characters read
+  // The usual fields (blanks, then digits to the end) and their neighbours.
+  EXPECT_EQ(FieldToInteger(" 9999"), 9999);
+  EXPECT_EQ(FieldToInteger("00600"), 600);
+  EXPECT_EQ(FieldToInteger("999999999"), 999999999);
+  EXPECT_EQ(FieldToInteger("9999999999"), 2147483647);  // ten digits: held at the limit
+  EXPECT_EQ(FieldToInteger("  12 "), 12);
+  EXPECT_EQ(FieldToInteger("\t12"), 12);
+  EXPECT_EQ(FieldToInteger("     "), 0);
 }
 
 TEST(FixedFormat, PaddedTextWidensAndCutsAsPrintfDoes) {

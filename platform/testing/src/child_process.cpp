@@ -21,6 +21,7 @@ ChildProcess::ChildProcess(const std::function<void(Channel&)>& body) {
   if (::pipe(down) != 0 || ::pipe(up) != 0) std::abort();
   pid_ = ::fork();
   if (pid_ < 0) std::abort();
+  id_ = pid_;
   if (pid_ == 0) {
     ::close(down[1]);
     ::close(up[0]);
@@ -51,9 +52,11 @@ char ChildProcess::receive() {
   return ::read(fromChild_, &c, 1) == 1 ? c : 0;
 }
 
-void ChildProcess::wait() {
-  if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+int ChildProcess::wait() {
+  int status = -1;
+  if (pid_ > 0) ::waitpid(pid_, &status, 0);
   pid_ = -1;
+  return status;
 }
 
 void ChildProcess::kill() {

@@ -2,8 +2,7 @@
 // each in StartupDirectory (where they are read first), replaced whole or
 // not at all: written under a temporary name beside the old file and put in
 // its place only when complete, so a failed write leaves the old file as it
-// was. A new file gets 0666 less the process's umask, as any file a program
-// creates.
+// was. They are readable and writable by their owner only (mode 0600).
 #pragma once
 
 #include <cstdint>

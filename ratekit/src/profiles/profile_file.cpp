@@ -9,6 +9,7 @@
 #include "messages/message_numbers.h"
 #include "platform/kernel/copy_file.h"
 #include "platform/kernel/file.h"
+#include "platform/kernel/file_lock.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/path.h"
 #include "platform/kernel/replace_file.h"
@@ -40,6 +41,11 @@ std::string ProfileFilePath(const RatingContextView& record) {
 
 std::optional<std::int32_t> EnsureProfileFile(RatingContextView& record) {
   const std::string path = ProfileFilePath(record);
+  if (RecordsIn(path).value_or(0) > 0) return std::nullopt;
+  // Made under the file's lock, which every writer of the file takes; the
+  // file may have been made meanwhile.
+  const std::optional<platform::FileLock> lock = platform::FileLock::Acquire(path);
+  if (!lock) return message::kProfileFileNotMade;
   if (RecordsIn(path).value_or(0) > 0) return std::nullopt;
   const bool present = platform::FindExistingPath(path).has_value();
   const std::string shipped = DataDirectory(record) + std::string(kProfileFileName);

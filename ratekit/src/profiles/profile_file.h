@@ -19,8 +19,9 @@ std::string ProfileFilePath(const RatingContextView& record);
 // ReadProfileFile: 1 when the file holds a profile; otherwise the data
 // directory's copied there (never over a file that appeared meanwhile); or,
 // with none to copy (or an empty file in place), the default profile made
-// into CurrentProfile and written as the file's one record. 121 when
-// neither can be done.
+// into CurrentProfile and written as the file's one record, under the
+// file's lock (file_lock.h), as every writer of it. 121 when neither can be
+// done.
 std::optional<std::int32_t> EnsureProfileFile(RatingContextView& record);
 
 // GetProfileSize: the whole records in the file; nothing when it cannot be

@@ -32,11 +32,7 @@ TEST(SettingsImages, TheDefaultsAreReadFromTheStartupDirectoryFirstAndWrittenBac
   EXPECT_EQ(c.view().integerAt<std::int16_t>(rating_defaults::kInitialised.offset), 1);
   EXPECT_EQ(c.view().floatAt(rating_defaults::kTlSurchargePercent.offset), 7.5f);
   EXPECT_EQ(c.text(rating_defaults::kTlFromBreak), "6");
-  const mode_t mask = ::umask(022);
   ASSERT_EQ(WriteDefFile(c.data()), 1);
-  ::umask(mask);
-  // A written file gets what any new file gets: 0666 less the umask.
-  EXPECT_EQ(std::filesystem::status(level.startupFile("SAMPLE01.DEF")).permissions(), std::filesystem::perms(0644));
   const std::string written = ReadFileText(level.startupFile("SAMPLE01.DEF"));
   EXPECT_EQ(written, c.bytes(context::kRatingDefaultsImage));
   EXPECT_EQ(written.substr(300, 7), "carried");
@@ -66,6 +62,25 @@ TEST(SettingsImages, TheMexicoImageIsWrittenWithTheDefaultsWhenInUse) {
   ASSERT_EQ(WriteDefFile(level.context.data()), 1);
   EXPECT_EQ(ReadFileText(level.startupFile("SAMPLE03.MEF")), level.context.bytes(context::kMexicoDefaultsImage));
   EXPECT_EQ(ReadFileText(level.startupFile("SAMPLE03.MEF")).substr(0, 1), "Y");
+}
+
+// The images and the accessorials are their owner's alone, whatever the
+// umask: replaced ones too.
+TEST(SettingsImages, WrittenFilesAreReadableAndWritableByTheirOwnerOnly) {
+  const struct {
+    const char* file;
+    int (*write)(void*);
+  } cases[] = {{"SAMPLE01.DEF", &WriteDefFile}, {"SAMPLE01.ACC", &WriteAccFile}, {"SAMPLE01.MEF", &WriteMexicoDefFile}};
+  const mode_t mask = ::umask(0);
+  for (const auto& k : cases) {
+    LevelDirectories level;
+    for (const bool replacing : {false, true}) {
+      ASSERT_EQ(k.write(level.context.data()), 1) << k.file;
+      EXPECT_EQ(std::filesystem::status(level.startupFile(k.file)).permissions(), std::filesystem::perms(0600))
+          << k.file << (replacing ? " replaced" : " made");
+    }
+  }
+  ::umask(mask);
 }
 
 // A write that fails (a file-size limit set in a child process) answers

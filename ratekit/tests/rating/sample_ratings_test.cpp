@@ -164,6 +164,31 @@ TEST(SampleRatings, ACanadianLaneIsServedAsTheApprovalFileSays) {
   }
 }
 
+// A lane with a Mexican point is rated in two legs across the border: the
+// lines' rates, the minimum and the rate table are the two legs' sums.
+TEST(SampleRatings, AMexicanLaneAddsItsTwoLegs) {
+  const struct {
+    const char* shipment;
+    const char* rate;       // the first line's
+    const char* net;        // net and discount
+    std::int32_t minimum;   // cents
+    std::int32_t class100;  // the table's rate of class 100 at L5C
+  } cases[] = {{"chicago_to_monterrey", "  48.69", "1674.40", 21345, 7952 + 2950},
+               {"juarez_to_columbus", " 110.45", "0214.28", 21428, 8699 + 2346}};
+  for (const auto& k : cases) {
+    Connected c;
+    BoxRecorder boxes;
+    const int lines = c.context.setSampleShipment(k.shipment);
+    EXPECT_EQ(RateShipment(c.context.data(), lines, nullptr), 0) << k.shipment;
+    TestContext& x = c.context;
+    EXPECT_EQ(x.text(shipment_lines::RateText(0)), k.rate) << k.shipment;
+    EXPECT_EQ(x.text(rt::kHeaderAmountsSum), k.net) << k.shipment;
+    EXPECT_EQ(x.integer(charge_list::Charge(0, 0)), k.minimum) << k.shipment;
+    EXPECT_EQ(x.integer(context::UsRateItem(4 + 9 * 9)), k.class100) << k.shipment;
+    for (const testing::Box& b : boxes.boxes()) ADD_FAILURE() << k.shipment << ": " << b.caption << ": " << b.text;
+  }
+}
+
 TEST(SampleRatings, ALevelPicksEachLanesTariff) {
   const struct {
     const char* shipment;

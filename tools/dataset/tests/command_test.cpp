@@ -133,7 +133,7 @@ TEST_F(DatasetCommand, UsageErrorsExitWithTwoAndShowTheUsage) {
   EXPECT_TRUE(Contains(
       help.output,
       "kinds: efcrec tda tds tdv tdz tdt tdx tdn service-guide factor points-service rates matrix points zones "
-      "class-factors zip-pairs rbno-addons "
+      "class-factors zip-pairs rbno-addons border-crossings "
       "light-base light-matrix minimums city-points city-addons point-pair-lanes point-adjustments zip-slot-lanes "
       "lane-pair-adjustments package-codes zone-pair-lanes cell-adjustments operator-adjustments range-lanes "
       "percent-bases percent-matrix percent-exceptions global-lanes base-keys list-adjustments "

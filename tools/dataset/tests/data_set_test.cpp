@@ -129,6 +129,7 @@ TEST(Inspect, TheKindComesFromTheFileNameOrIsGiven) {
                                                     "class-factors",
                                                     "zip-pairs",
                                                     "rbno-addons",
+                                                    "border-crossings",
                                                     "light-base",
                                                     "light-matrix",
                                                     "minimums",

@@ -190,6 +190,26 @@ TEST(AuxiliaryTables, SearchedTablesAreSortedByTheirKeys) {
             (std::vector<std::string>{"T.C01 (line 1): holds 21 ranges; at most 20 are read"}));
 }
 
+TEST(AuxiliaryTables, BorderCrossingsAreTextRecordsReadInFileOrder) {
+  const std::string set =
+      "border-crossings tariff=T suffix=01\n"
+      "  crossing us-low=10000 us-high=79999 mexican-low=64000 mexican-high=64999 us-crossing=78040 "
+      "mexican-crossing=88000M\n"
+      "  crossing\n";
+  const std::string file = Built(set, "T.N01");
+  EXPECT_EQ(file, "10000 79999 64000 64999 7804088000M\r\n00000 99999 00000 99999 0000000000M\r\n");
+  EXPECT_EQ(Rebuilt("border-crossings tariff=T suffix=01", file), file);
+  EXPECT_EQ(DecodeContent("T.N01", file).substr(0, 45), "border-crossings tariff=T letter=N suffix=01\n");
+  EXPECT_EQ(DescriptionProblems("border-crossings tariff=T suffix=01\n  crossing us-low=20000 us-high=1000A "
+                                "mexican-low=6400A mexican-crossing=88000X\n"),
+            (std::vector<std::string>{
+                "T.N01 record 0 (line 2): columns 6-10 (us-high): \"1000A\" is not five digits",
+                "T.N01 record 0 (line 2): columns 12-16 (mexican-low): \"6400A\" is not five digits",
+                "T.N01 record 0 (line 2): columns 6-10 (us-high) lies below columns 0-4 (us-low)",
+                "T.N01 record 0 (line 2): columns 29-34 (mexican-crossing): \"88000X\" is not a Mexican code (five "
+                "digits and M)"}));
+}
+
 TEST(LightEdition, TheCodeTableRecordsAndTheLetteredCodeBlock) {
   const std::string set =
       "light-base tariff=T suffix=01\n  code code=A1\n  base low=10000 high=10099 key=00010\n  code code=E\n  base "

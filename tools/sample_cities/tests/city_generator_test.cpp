@@ -59,7 +59,7 @@ TEST_F(SampleCities, TheBuilderTakesTheDescriptionAndEveryFileHasItsCount) {
   std::uint64_t digest = 14695981039346656037ull;
   for (const char c : Description(*cities_, "SAMPLE01"))
     digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  EXPECT_EQ(digest, 72043189823401276u);
+  EXPECT_EQ(digest, 17687787882347568950u);
 }
 
 TEST_F(SampleCities, CodesLieWhereTheSampleTariffsRateAndClearOfTheFixedPoints) {

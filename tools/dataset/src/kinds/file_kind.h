@@ -153,6 +153,7 @@ const FileKind& ZonesFileKind();
 const FileKind& ClassFactorsFileKind();
 const FileKind& ZipPairsFileKind();
 const FileKind& RateBasisAddOnsFileKind();
+const FileKind& BorderCrossingsFileKind();
 const FileKind& MinimumsFileKind();
 const FileKind& LightBaseFileKind();
 const FileKind& LightMatrixFileKind();

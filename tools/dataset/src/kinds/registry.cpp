@@ -23,6 +23,7 @@ std::span<const FileKind* const> FileKinds() {
                                           &ClassFactorsFileKind(),
                                           &ZipPairsFileKind(),
                                           &RateBasisAddOnsFileKind(),
+                                          &BorderCrossingsFileKind(),
                                           &LightBaseFileKind(),
                                           &LightMatrixFileKind(),
                                           &MinimumsFileKind(),

@@ -11,15 +11,13 @@ namespace platform {
 enum class CopyOutcome {
   Copied,        // the target was created with the source's contents
   TargetExists,  // a file of the target's name exists (under any case); nothing was written
-  Failed,        // the source could not be read or the copy not written; nothing is left behind
+  Failed,        // the source could not be read or the copy not written (or not so that it
+                 // would outlive a crash); nothing is left behind
 };
 
 struct CopyResult {
   CopyOutcome outcome = CopyOutcome::Failed;
-  // For Failed, errno of the step that failed. For Copied, nonzero when the
-  // folder could not be flushed afterwards: the copy is in place but may not
-  // survive a crash.
-  int error = 0;
+  int error = 0;  // for Failed, errno of the step that failed
 };
 
 // Copies the file at from (matched without regard to case) to a new file at

@@ -47,6 +47,9 @@ class File {
 
   bool isOpen() const { return fd_ >= 0; }
   void close();
+  // Closes the descriptor of a file whose whole contents are held, which
+  // are then read and measured as before (a file not held whole is closed).
+  void closeDescriptor();
 
   // Reads up to buffer.size() bytes from the current position; the count
   // read, 0 at the end of the file, or -1 on a read error.
@@ -72,14 +75,30 @@ class File {
   // the file. Answers whether the contents are held. (A short read of a
   // regular file is its end.)
   bool holdContents(std::size_t limit);
+  // The same for contents kept across many uses while the caller knows the
+  // file unchanged (told by a FolderWatch): the file is measured first, so
+  // that a large limit allocates no more than the file holds, and the stamp
+  // it had then is kept with the contents (heldStamp()).
+  bool keepContents(std::size_t limit);
   void releaseContents();
   bool holdsContents() const { return held_ == Held::kWhole; }
+  // The stamp taken by keepContents(); nothing when the contents were held
+  // otherwise, or are not held.
+  const std::optional<FileStamp>& heldStamp() const { return heldStamp_; }
+  // A number for the contents held whole, different for every reading of
+  // any file in the process (0 when none are held): whoever derived
+  // something from the contents may keep it while the number stays.
+  std::uint64_t contentsId() const { return held_ == Held::kWhole ? contentsId_ : 0; }
 
   const std::string& path() const { return path_; }
 
  private:
   File(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   static std::optional<File> OpenExisting(std::string_view path, bool forWriting);
+  // Reads from offset 0 into contents_ until the end of the file, at most
+  // limit bytes, starting with a buffer of first bytes: whether the whole
+  // file fitted (false also on a read error, with errno set).
+  bool readWhole(std::size_t limit, std::size_t first);
   enum class Held { kNothing, kWhole, kSizeOnly };
   int fd_ = -1;
   std::string path_;
@@ -87,6 +106,8 @@ class File {
   Held held_ = Held::kNothing;
   std::vector<std::uint8_t> contents_;  // while held whole
   std::int64_t heldSize_ = 0;
+  std::optional<FileStamp> heldStamp_;
+  std::uint64_t contentsId_ = 0;
   std::int64_t position_ = 0;  // where read() goes on (reads are positioned)
 };
 

@@ -3,10 +3,18 @@
 // The new contents go to a temporary file beside the target (a unique name,
 // created exclusively, never inherited by a child process), written whole,
 // flushed to disk, renamed over the target, and the folder flushed. On a
-// failure before the rename, the temporary file is removed and the target is
-// left exactly as it was. Names are matched without regard to case: a target
+// failure at any step, the temporary file is removed and the target is left
+// exactly as it was (a target replaced whose folder could not be flushed is
+// put back). Names are matched without regard to case: a target
 // that exists under another spelling is replaced in its own spelling, else
-// the file is created in the spelling given.
+// the file is created in the spelling given. The temporary file is named
+// after the target and the process writing it; one left by a process that
+// ended before it could move or remove it (killed, say) is removed by the
+// next replacement of the same target.
+//
+// A writer that reads a file, changes it and replaces it, while another
+// process may do the same, holds the file's FileLock (file_lock.h) from the
+// read to the replacement.
 #pragma once
 
 #include <cstdint>
@@ -25,18 +33,8 @@ struct NewFileMode {
   std::optional<unsigned> exact = std::nullopt;
 };
 
-// Failures a test injects into a replacement: the step fails with EIO
-// without being attempted.
-struct ReplaceFaults {
-  int failingWrite = 0;  // the n-th write of the contents (1 for the first); 0: none
-  bool failFlush = false;
-  bool failRename = false;
-  bool failFolderFlush = false;
-};
-
 struct ReplaceOptions {
   NewFileMode mode = {};
-  ReplaceFaults faults = {};
 };
 
 // The steps of a replacement, in their order.
@@ -46,8 +44,8 @@ enum class ReplaceStep {
   Write,        // the contents could not be written whole
   Flush,        // the contents could not be flushed to disk
   Rename,       // the temporary file could not take the target's place
-  FolderFlush,  // the folder could not be flushed: the target HAS been replaced,
-                // but the replacement may not survive a crash
+  FolderFlush,  // the folder could not be flushed, so the replacement might not
+                // outlive a crash: the old target is put back
 };
 
 class ContentWriter;
@@ -82,10 +80,8 @@ class ContentWriter {
 
  private:
   friend ReplaceResult ReplaceFile(std::string_view, const std::function<void(ContentWriter&)>&, const ReplaceOptions&);
-  ContentWriter(int fd, int failingWrite) : fd_(fd), failingWrite_(failingWrite) {}
+  explicit ContentWriter(int fd) : fd_(fd) {}
   int fd_;
-  int failingWrite_;
-  int writes_ = 0;
   int error_ = 0;
 };
 

@@ -30,12 +30,16 @@ class ChildProcess {
 
   void send(char c);
   char receive();  // 0 when the child has gone
-  // Waits for the child to end.
-  void wait();
+  // Waits for the child to end: its status as waitpid gives it (-1 when it
+  // was waited for already).
+  int wait();
   void kill();
+  // The child's process id, also once it has ended.
+  pid_t id() const { return id_; }
 
  private:
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;  // -1 once waited for
+  pid_t id_ = -1;
   int toChild_ = -1;
   int fromChild_ = -1;
 };

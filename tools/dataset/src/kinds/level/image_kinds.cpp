@@ -138,17 +138,19 @@ ImageSpec TariffSettings() {
                   {"tariff-display", {172, 1}, F::Character},
                   {"price-sheet", {174, 1}, F::Character},
                   {"help-file", {176, 13}, F::NulText},
+                  {"rules", {191, 1}, F::Character},
                   {"accessorials", {197, 1}, F::Character},
                   {"no-engineless-data", {199, 1}, F::Character},
                   {"flag201", {201, 1}, F::Character},
                   {"load-lca", {203, 1}, F::Character},
-                  {"flag205", {205, 1}, F::Character},
+                  {"division-of-revenue", {205, 1}, F::Character},
                   {"no-postal-codes", {207, 1}, F::Character},
                   {"bse", {209, 1}, F::Character},
                   {"us-city-lookup", {211, 1}, F::Character},
                   {"canadian-city-lookup", {213, 1}, F::Character},
                   {"state-lookup", {215, 1}, F::Character},
                   {"density-calculator", {230, 1}, F::Character},
+                  {"mexican-city-lookup", {232, 1}, F::Character},
                   {"surcharge-before-discount", {234, 1}, F::Character},
                   {"fak-page", {236, 1}, F::Character},
                   {"range-features", {238, 1}, F::Character},
@@ -156,6 +158,7 @@ ImageSpec TariffSettings() {
                   {"mexico-options", {253, 1}, F::Character},
                   {"guide-carrier", {255, 5}, F::Text},
                   {"ltl-service", {260, 1}, F::Character},
+                  {"city-choice", {266, 1}, F::Character},
                   {"service-days", {268, 1}, F::Character},
                   {"terminals", {270, 1}, F::Character},
                   {"terminal-information", {272, 1}, F::Character}}),
@@ -209,11 +212,12 @@ ImageSpec RatingDefaults() {
                   {"initialised", {260, 2}, F::Signed},
                   {"tl-from-break", {262, 4}, F::NulText},
                   {"profile-index", {266, 2}, F::Signed},
-                  {"breaks-to-hide", {268, 8}, F::NulText},
+                  {"breaks-to-hide", {268, 4}, F::NulText},
+                  {"city-choice", {272, 4}, F::Signed},
                   {"base-point-display", {276, 1}, F::Character}}),
           [](std::string_view image, KindProblems& problems) {
             for (const auto& [key, offset, width] :
-                 {std::tuple{"tl-from-break"sv, 262u, 4u}, std::tuple{"breaks-to-hide"sv, 268u, 8u}}) {
+                 {std::tuple{"tl-from-break"sv, 262u, 4u}, std::tuple{"breaks-to-hide"sv, 268u, 4u}}) {
               const std::string_view text = At(image, offset, width).substr(0, At(image, offset, width).find('\0'));
               if (!text.empty() && !IsDigits(text))
                 problems.push_back({std::nullopt, "bytes " + std::to_string(offset) + "-" +

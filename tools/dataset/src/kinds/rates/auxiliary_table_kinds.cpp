@@ -11,7 +11,12 @@
 //   packed first origin ZIP, the last two digits of the origin range's end
 //   (packed, written from origin-high, which keeps the first ZIP's 3-digit
 //   prefix), packed first and last destination ZIP, sign '+' or '-', and an
-//   amount of five packed digits.
+//   amount of five packed digits;
+// - border-crossings (NAME.Nss, 37-byte text records read in file order):
+//   the first and last U.S. ZIP (0-4, 6-10), the first and last Mexican
+//   code (12-16, 18-22), the U.S. crossing's ZIP (24-28) and the Mexican
+//   crossing's code of five digits and 'M' (29-34); blanks between the
+//   ranges and CR LF at the end, which the engine does not read.
 #include <algorithm>
 
 #include "codecs/packed_zip.h"
@@ -57,11 +62,20 @@ constexpr RecordField kAddOnFields[] = {
     {"sign", {11, 1}, F::Character, "+"sv},
     {"amount", {12, 3}, F::PackedZip, "\x00\x00\x00"sv},
 };
+constexpr RecordField kBorderCrossingFields[] = {
+    {"us-low", {0, 5}, F::Exact, "00000"sv},        {"gap5", {5, 1}, F::Exact, " "sv},
+    {"us-high", {6, 5}, F::Exact, "99999"sv},       {"gap11", {11, 1}, F::Exact, " "sv},
+    {"mexican-low", {12, 5}, F::Exact, "00000"sv},  {"gap17", {17, 1}, F::Exact, " "sv},
+    {"mexican-high", {18, 5}, F::Exact, "99999"sv}, {"gap23", {23, 1}, F::Exact, " "sv},
+    {"us-crossing", {24, 5}, F::Exact, "00000"sv},  {"mexican-crossing", {29, 6}, F::Exact, "00000M"sv},
+};
 static_assert(IsWholeLayout(kClassFactorFields, 11) && IsWholeLayout(kZipPairFields, 40) &&
-              IsWholeLayout(kAddOnFields, 15));
+              IsWholeLayout(kAddOnFields, 15) && IsWholeLayout(kBorderCrossingFields, 35));
 constexpr RecordLayout kClassFactor(kClassFactorFields);
 constexpr RecordLayout kZipPair(kZipPairFields);
 constexpr RecordLayout kAddOn(kAddOnFields);
+constexpr RecordLayout kBorderCrossing(kBorderCrossingFields, "\r\n");
+static_assert(kBorderCrossing.recordSize() == 37);
 constexpr std::string_view kAmounts[] = {"amount0", "amount1", "amount2", "amount3"};
 
 // Fields taken out of a list: those whose key is one of keys.
@@ -238,6 +252,32 @@ class RateBasisAddOnsKind final : public LayoutKind {
   }
 };
 
+// The engine compares the first five characters of each end with a range
+// as text, so the bounds are five digits and the low one sorts first.
+class BorderCrossingsKind final : public LayoutKind {
+ public:
+  BorderCrossingsKind() : LayoutKind("border-crossings", "N", "crossing", kBorderCrossing) {}
+
+ protected:
+  void checkRecords(std::span<const std::string_view> records, const Settings&, KindProblems& problems) const override {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const std::string_view r = records[i];
+      if (!CheckRecordShape(r, i, layout(), problems)) continue;
+      for (std::string_view key : {"us-low", "us-high", "mexican-low", "mexican-high", "us-crossing"})
+        if (!IsDigits(layout().columns(r, key)))
+          problems.push_back(
+              {i, layout().describe(key) + ": " + Shown(layout().columns(r, key)) + " is not five digits"});
+      for (auto [low, high] : {std::pair{"us-low", "us-high"}, std::pair{"mexican-low", "mexican-high"}})
+        if (layout().columns(r, high) < layout().columns(r, low))
+          problems.push_back({i, layout().describe(high) + " lies below " + layout().describe(low)});
+      const std::string_view mexican = layout().columns(r, "mexican-crossing");
+      if (!IsDigits(mexican.substr(0, 5)) || mexican[5] != 'M')
+        problems.push_back({i, layout().describe("mexican-crossing") + ": " + Shown(mexican) +
+                                   " is not a Mexican code (five digits and M)"});
+    }
+  }
+};
+
 }  // namespace
 
 const FileKind& ClassFactorsFileKind() {
@@ -252,6 +292,11 @@ const FileKind& ZipPairsFileKind() {
 
 const FileKind& RateBasisAddOnsFileKind() {
   static const RateBasisAddOnsKind kind;
+  return kind;
+}
+
+const FileKind& BorderCrossingsFileKind() {
+  static const BorderCrossingsKind kind;
   return kind;
 }
 
