@@ -27,6 +27,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/style_painter.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/window.h"
 #include "shell/screen_fonts.h"
@@ -109,7 +110,7 @@ TEST_P(DialogLayout, EveryTemplateShowsItsTextsWholeInsideTheDialog) {
       EXPECT_EQ(place.intersectedWith(client), place)
           << WindowId(child) << " '" << WindowText(child) << "' reaches past the dialog's edge";
     }
-    EXPECT_LE(cairo::CaptionWidthNeeded(dialog), WindowRect(dialog).width())
+    EXPECT_LE(StylePainter::CaptionWidth(WindowText(dialog)), ClientRect(dialog).width())
         << "the caption '" << WindowText(dialog) << "' has no room";
   }
 }

@@ -72,16 +72,5 @@ TEST_F(CutTextsTest, AListsRowsBelowItsBottomScrollButARowTooWideIsCut) {
   EXPECT_EQ(cutIds(dialog), std::vector<int>{21});
 }
 
-TEST_F(CutTextsTest, ACaptionNeedsRoomForItsTextIconAndButtons) {
-  const char* caption = "caption \"A rather long caption for a box\"\n";
-  const WindowHandle narrow = open(std::string("dialog 1\n") + caption + "size 60 20\n");
-  const WindowHandle wide = open(std::string("dialog 2\n") + caption + "size 300 20\n");
-  EXPECT_GT(cairo::CaptionWidthNeeded(narrow), WindowRect(narrow).width());
-  EXPECT_EQ(cairo::CaptionWidthNeeded(wide), cairo::CaptionWidthNeeded(narrow));
-  EXPECT_LT(cairo::CaptionWidthNeeded(wide), WindowRect(wide).width());
-  const WindowHandle bare = open("dialog 3\nsize 40 20\nstyle popup\n");
-  EXPECT_EQ(cairo::CaptionWidthNeeded(bare), 0);
-}
-
 }  // namespace
 }  // namespace platform::ui

@@ -104,13 +104,7 @@ DialogTemplate BuildTemplate(std::string_view text, std::string_view caption, un
   const std::vector<BoxButton> buttons = ButtonsFor(style);
   const int buttonsWidth =
       static_cast<int>(buttons.size()) * kButtonWidth + (static_cast<int>(buttons.size()) - 1) * kButtonGap;
-  FontSpec bold = *FontSpecOf(font);
-  bold.weight = 700;
-  const FontHandle captionFont = CreateFont(bold);
-  const int captionWidth = ToDialogUnitsX(MeasureTextWidth(captionFont, box.caption) + StylePainter::kCaptionIconSize +
-                                              4 * GetSystemMetric(SystemMetric::CaptionHeight),
-                                          base);
-  DeleteFont(captionFont);
+  const int captionWidth = ToDialogUnitsX(StylePainter::CaptionWidth(box.caption), base);
   const int bodyWidth = iconWidth + textUnitsWidth;
   const int width = std::max({bodyWidth, buttonsWidth, captionWidth}) + 2 * kMargin;
   const int bodyLeft = (width - bodyWidth) / 2;

@@ -5,12 +5,9 @@
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/rich_text.h"
 #include "platform/ui/display_text.h"
-#include "platform/ui/font.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/paint.h"
 #include "platform/ui/recording_surface.h"
-#include "platform/ui/style_painter.h"
-#include "platform/ui/styles.h"
 #include "platform/ui/window.h"
 
 namespace platform::ui::cairo {
@@ -85,19 +82,6 @@ std::string Describe(const CutText& cut) {
   return "'" + DisplayUtf8(cut.text) + "' (" + WindowClassName(cut.window) + " " +
          std::to_string(WindowId(cut.window)) + ") at " + Corners(cut.extent) + ", clip " + Corners(cut.clip) + " (" +
          std::to_string(GetSystemMetric(SystemMetric::ScreenDpi)) + " dpi)";
-}
-
-int CaptionWidthNeeded(WindowHandle window) {
-  if ((WindowStyle(window) & style::Caption) != style::Caption) return 0;
-  FontSpec bold = *FontSpecOf(DefaultGuiFont());
-  bold.weight = 700;
-  constexpr int kMargin = 3;
-  // The icon and the text as the painter lays them out, then the
-  // minimise, maximise and close buttons of a desktop's frame, each as
-  // wide as the caption is high.
-  const int buttons = 3 * GetSystemMetric(SystemMetric::CaptionHeight);
-  return kMargin + StylePainter::kCaptionIconSize + kMargin + MeasureTextWithPango(bold, WindowText(window)) + kMargin +
-         buttons + 2 * GetSystemMetric(SystemMetric::DialogFrameWidth);
 }
 
 }  // namespace platform::ui::cairo

@@ -31,9 +31,4 @@ std::vector<CutText> FindCutTexts(WindowHandle window);
 // failure messages.
 std::string Describe(const CutText& cut);
 
-// The width the window's caption needs: its text in the caption's font,
-// the window's icon and the close button, with their margins; 0 for a
-// window without a caption.
-int CaptionWidthNeeded(WindowHandle window);
-
 }  // namespace platform::ui::cairo
