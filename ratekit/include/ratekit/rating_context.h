@@ -806,9 +806,9 @@ inline constexpr FieldSpan kIconFileAsRead = At(240, 19);
 static_assert(kIconFileAsRead.offset == kIconFile.offset &&
               kIconFileAsRead.end() <= context::kTariffSettingsImage.end());
 // The flags that opening the file set turns into 'N' unless they are 'Y'.
-inline constexpr std::array kYesNoFlags{kLoadAccessorials, kNoEnginelessData,   kFlag201,
-                                        kLoadLca,          kDivisionOfRevenue,  kNoPostalCodes,
-                                        kUsCityLookup,     kCanadianCityLookup, kBseOrThreeDigitExport};
+inline constexpr std::array kYesNoFlags{
+    kLoadAccessorials, kNoEnginelessData,      kFlag201,      kLoadLca,           kDivisionOfRevenue,
+    kNoPostalCodes,    kBseOrThreeDigitExport, kUsCityLookup, kCanadianCityLookup};
 }  // namespace tariff_settings
 
 // RatingDefaultsImage (.DEF): byte n of the image is byte 53192 + n.
