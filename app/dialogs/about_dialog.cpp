@@ -1,10 +1,14 @@
 #include "dialogs/about_dialog.h"
 
+#include <algorithm>
+
 #include "dialogs/about_text.h"
 #include "dialogs/dialog_ids.h"
 #include "platform/ui/controls/static_control.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/font.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/styles.h"
 #include "platform/ui/window.h"
 #include "shell/icon_file.h"
 
@@ -45,7 +49,44 @@ bool AboutDialog::onInitDialog() {
     else
       SetWindowText(line, lines[i]);
   }
+  fitToLines();
+  CenterWindow(handle(), parent());
   return true;
+}
+
+// The lines are as long as the about file makes them: every line is
+// widened to the widest shown one, in its own font, and the box with
+// them; the empty lines after the last shown one give up their room, OK
+// coming up under it with the template's gap and margin, centred.
+void AboutDialog::fitToLines() {
+  const WindowHandle first = item(control_id::AboutFirstLine);
+  const WindowHandle ok = item(control_id::AboutOk);
+  const Rect client = ClientRect(handle());
+  const Rect firstPlace = WindowRectInParent(first);
+  const Rect okPlace = WindowRectInParent(ok);
+  const int rightMargin = client.right - firstPlace.right;
+  const int okGap = okPlace.top - WindowRectInParent(item(control_id::AboutFirstLine + kAboutLines - 1)).bottom;
+  const int bottomMargin = client.bottom - okPlace.bottom;
+  int widest = firstPlace.width();
+  int lastBottom = firstPlace.top;
+  for (std::size_t i = 0; i < kAboutLines; ++i) {
+    const WindowHandle line = item(control_id::AboutFirstLine + static_cast<int>(i));
+    if (!(WindowStyle(line) & style::Visible)) continue;
+    const auto font = reinterpret_cast<FontHandle>(SendMessage(line, msg::GetFont));
+    widest = std::max(widest, MeasureTextWidth(font, WindowText(line)));
+    lastBottom = WindowRectInParent(line).bottom;
+  }
+  for (std::size_t i = 0; i < kAboutLines; ++i) {
+    const WindowHandle line = item(control_id::AboutFirstLine + static_cast<int>(i));
+    const Rect place = WindowRectInParent(line);
+    MoveWindow(line, Rect::FromSize(place.left, place.top, widest, place.height()));
+  }
+  const int width = firstPlace.left + widest + rightMargin;
+  const int okTop = lastBottom + okGap;
+  MoveWindow(ok, Rect::FromSize((width - okPlace.width()) / 2, okTop, okPlace.width(), okPlace.height()));
+  const Rect frame = WindowRect(handle());
+  MoveWindow(handle(), Rect::FromSize(frame.left, frame.top, frame.width() + width - client.width(),
+                                      frame.height() + okTop + okPlace.height() + bottomMargin - client.height()));
 }
 
 }  // namespace qiv

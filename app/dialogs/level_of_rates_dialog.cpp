@@ -16,6 +16,10 @@
 
 namespace qiv {
 
+namespace {
+constexpr std::string_view kWidestLevelName = "WWWWWWWW";  // eight capitals, each the widest
+}  // namespace
+
 using namespace platform::ui;
 
 namespace {
@@ -43,8 +47,8 @@ bool LevelOfRatesDialog::onInitDialog() {
     return true;
   }
   const WindowHandle list = item(control_id::LevelList);
-  static constexpr int kTabStops[] = {32, 32};
-  SendMessage(list, list_box::SetTabStops, 2, reinterpret_cast<LParam>(kTabStops));
+  // The dates begin at one place, past the widest name a level can have.
+  SetColumnStops(list, {kWidestLevelName});
   const int count = std::max(0, context.intAt(fields::kLevelCount));
   for (const std::string& line :
        LevelListLines(session().slotBuffer(fields::kLevelTable), static_cast<std::size_t>(count)))

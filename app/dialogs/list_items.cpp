@@ -4,6 +4,7 @@
 
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/list_box.h"
+#include "platform/ui/font.h"
 #include "platform/ui/window.h"
 
 namespace qiv {
@@ -34,6 +35,18 @@ std::string ListLine(WindowHandle list, int index) {
 int ListCount(WindowHandle list) { return static_cast<int>(SendMessage(list, list_box::GetCount)); }
 
 int ListSelection(WindowHandle list) { return static_cast<int>(SendMessage(list, list_box::GetCurrentSelection)); }
+
+void SetColumnStops(WindowHandle list, std::initializer_list<std::string_view> widestTexts) {
+  const auto font = reinterpret_cast<FontHandle>(SendMessage(list, msg::GetFont));
+  const int average = MeasureFont(font).averageCharWidth;
+  std::vector<int> stops;
+  int pixels = 0;
+  for (std::string_view text : widestTexts) {
+    pixels += MeasureTextWidth(font, text) + average;
+    stops.push_back((pixels * 4 + average - 1) / average);
+  }
+  SendMessage(list, list_box::SetTabStops, stops.size(), reinterpret_cast<LParam>(stops.data()));
+}
 
 void SelectListLine(WindowHandle list, int index) {
   SendMessage(list, list_box::SetCurrentSelection, static_cast<WParam>(index));

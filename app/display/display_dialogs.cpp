@@ -11,6 +11,7 @@
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/font.h"
 #include "platform/ui/window.h"
 
 namespace qiv {
@@ -22,6 +23,8 @@ namespace {
 
 constexpr std::int32_t kTotalText = 4570;
 constexpr std::int32_t kNotAvailableText = 600;  // a terminal the service guide does not name
+constexpr int kRuleStop = 4;
+constexpr int kAmountStop = 100;  // 25 characters: past a label of 24
 constexpr std::size_t kTariffPiece = 45;
 
 void FillDialogFontList(WindowHandle list, FontHandle font) {
@@ -49,12 +52,6 @@ ShipmentDetailDialog::ShipmentDetailDialog(QivSession& session, const ResultTabl
 bool ShipmentDetailDialog::onInitDialog() {
   Dialog::onInitDialog();
   applyLanguage();
-  // The rules' first tab stops a character in; the second lies past the
-  // 24-character labels, so that amounts, rules and totals stand in one
-  // column (quarters of the list font's average character width).
-  const int tabStops[] = {4, 100};
-  for (int list : {id::UsTotals, id::MexicanTotals, id::CombinedTotals})
-    SendMessage(item(list), list_box::SetTabStops, 2, reinterpret_cast<LParam>(tabStops));
   FillDialogFontList(item(id::CombinedTotals), session().screenFonts[ScreenFont::LineList]);
   struct Country {
     char letter;
@@ -81,9 +78,26 @@ bool ShipmentDetailDialog::onInitDialog() {
     AddListLine(item(country.list), country.rule);
     AddListLine(item(country.list), DetailText(text(kTotalText), total));
   }
+  for (const Country& country : countries) setStops(item(country.list));
   SetFocus(item(id::DetailOk));
   SendUpdateStatus(session());
   return false;
+}
+
+void ShipmentDetailDialog::setStops(WindowHandle list) {
+  // The rules' first tab stop a character in; the second past the
+  // 24-character labels (past the widest of them the list shows, in its
+  // font, when that is wider), so that amounts, rules and totals stand in
+  // one column (quarters of the list font's average character width).
+  const auto font = reinterpret_cast<FontHandle>(SendMessage(list, msg::GetFont));
+  const int average = MeasureFont(font).averageCharWidth;
+  int labels = 0;
+  for (int i = 0; i < ListCount(list); ++i) {
+    const std::string line = ListLine(list, i);
+    labels = std::max(labels, MeasureTextWidth(font, std::string_view(line).substr(0, line.find('\t'))));
+  }
+  const int tabStops[] = {kRuleStop, std::max(kAmountStop, (labels + average) * 4 / average + 1)};
+  SendMessage(list, list_box::SetTabStops, 2, reinterpret_cast<LParam>(tabStops));
 }
 
 std::vector<std::string> TariffTextLines(std::string_view text) {

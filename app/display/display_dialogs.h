@@ -21,6 +21,8 @@ class ShipmentDetailDialog : public QivDialog {
   bool onInitDialog() override;
 
  private:
+  void setStops(platform::ui::WindowHandle list);
+
   const ResultTables& tables_;
 };
 

@@ -1,6 +1,8 @@
 #include "display/rate_results_dialog.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "dialogs/list_items.h"
 #include "dialogs/status_popup.h"
@@ -35,11 +37,25 @@ constexpr platform::FieldSpan kCombinedOffered{90967, 1};
 constexpr platform::FieldSpan kUsOnlyOffered{90969, 1};
 constexpr platform::FieldSpan kMexicoOnlyOffered{90971, 1};
 static_assert(kCombinedOffered.offset == ratekit::mexico_settings::kShipmentDetailFlag.offset + 6);
-// The rates list's tab stops, in quarters of the list font's average
-// character width: a column of 7.5 characters for each "%7.2f".
-constexpr int kRateTabStops[] = {20, 50, 80, 110, 140, 170, 200, 230, 260};
-constexpr int kRateWidth = 7;  // characters of a rate
+// The rates list's columns, in quarters of the list font's average
+// character width (its face is fixed-pitch): the class's, six characters
+// and a half, or more when the discount line's label and first discount
+// ("%6.2f") need it to end where the first rate does; then a column of 7.5
+// characters for each "%7.2f" rate (each "%5ld" weight in the alternation
+// view, which ends two characters sooner).
+constexpr int kClassQuarters = 26;
+constexpr int kRateQuarters = 30;
+constexpr int kRateWidth = 7;
+constexpr int kAlternationWidth = 5;
+constexpr int kFirstDiscountWidth = 6;
 constexpr int kChargeTabStops[] = {8, 26};
+
+std::vector<int> RateTabStops(std::size_t discountLabelLength) {
+  const int labelEnd = static_cast<int>(discountLabelLength) + kFirstDiscountWidth - kRateWidth;
+  std::vector<int> stops{std::max(kClassQuarters, 4 * labelEnd)};
+  for (int i = 1; i < id::BreakHeadings; ++i) stops.push_back(stops.front() + i * kRateQuarters);
+  return stops;
+}
 
 }  // namespace
 
@@ -110,11 +126,10 @@ bool RateResultsDialog::onInitDialog() {
   const FontHandle listFont = session().screenFonts[ScreenFont::LineList];
   for (int list : {id::RatesList, id::ChargesList})
     SendMessage(item(list), msg::SetFont, reinterpret_cast<WParam>(listFont), 0);
-  SendMessage(item(id::RatesList), list_box::SetTabStops, std::size(kRateTabStops),
-              reinterpret_cast<LParam>(kRateTabStops));
+  const std::vector<int> rateStops = RateTabStops(text(kDiscountsText).size());
+  SendMessage(item(id::RatesList), list_box::SetTabStops, rateStops.size(), reinterpret_cast<LParam>(rateStops.data()));
   SendMessage(item(id::ChargesList), list_box::SetTabStops, std::size(kChargeTabStops),
               reinterpret_cast<LParam>(kChargeTabStops));
-  placeHeadings();
   fillCharges();
   fillTable();
   CenterWindow(handle());
@@ -130,17 +145,25 @@ void RateResultsDialog::onDestroy() {
 }
 
 void RateResultsDialog::placeHeadings() {
-  // Each break's heading right-aligned over its column: the list's tab
-  // stops are quarters of its font's average character width.
+  // Each break's heading right-aligned over the end of its column (the
+  // figures' width in the list's font past its tab stop), the class's from
+  // the list's edge to the first stop.
   const WindowHandle list = item(id::RatesList);
-  const FontMetrics font = MeasureFont(session().screenFonts[ScreenFont::LineList]);
-  const int left = WindowRectInParent(list).left + GetSystemMetric(SystemMetric::ClientEdgeWidth);
-  for (int i = 0; i < id::BreakHeadings; ++i) {
+  const FontHandle listFont = session().screenFonts[ScreenFont::LineList];
+  const int figures = MeasureTextWidth(listFont, std::string(ratesView_ ? kRateWidth : kAlternationWidth, '9'));
+  const int column = kRateQuarters * MeasureFont(listFont).averageCharWidth / 4;
+  // (The list draws its text a pixel in from its client edge.)
+  const int left = WindowRectInParent(list).left + GetSystemMetric(SystemMetric::ClientEdgeWidth) + 1;
+  const std::vector<int> stops = list_box::TabStopPixels(list);
+  for (int i = 0; i < id::BreakHeadings && i < static_cast<int>(stops.size()); ++i) {
     const WindowHandle heading = item(id::FirstBreakHeading + i);
-    const Rect place = WindowRectInParent(heading);
-    MoveWindow(heading, Rect::FromSize(left + kRateTabStops[i] * font.averageCharWidth / 4, place.top,
-                                       kRateWidth * font.averageCharWidth, place.height()));
+    const int right = left + stops[static_cast<std::size_t>(i)] + figures;
+    MoveWindow(heading,
+               Rect{right - column, WindowRectInParent(heading).top, right, WindowRectInParent(heading).bottom});
   }
+  const WindowHandle classHeading = item(id::ClassHeading);
+  const Rect place = WindowRectInParent(classHeading);
+  MoveWindow(classHeading, Rect{left, place.top, left + stops.front(), place.bottom});
 }
 
 void RateResultsDialog::fillCharges() {
@@ -176,6 +199,7 @@ void RateResultsDialog::fillTable() {
   const std::size_t shown = ratesView_ ? labels.size() : (labels.empty() ? 0 : labels.size() - 1);
   for (int i = 0; i < id::BreakHeadings; ++i)
     SetDialogItemText(handle(), id::FirstBreakHeading + i, static_cast<std::size_t>(i) < shown ? labels[i] : "");
+  placeHeadings();
   const WindowHandle list = item(id::RatesList);
   SendMessage(list, list_box::ResetContent);
   if (discounts_) {

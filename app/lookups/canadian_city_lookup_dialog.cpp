@@ -24,6 +24,8 @@ constexpr std::size_t kStateLength = 2;
 constexpr std::size_t kCityLength = 28;
 constexpr std::size_t kRowCityLength = 30;
 constexpr int kListPoints = 8;
+constexpr std::string_view kWidestCode = "K1A-0B1";  // the list's face is fixed-pitch
+constexpr std::string_view kWidestProvince = "ON";
 constexpr int kBold = 700;
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -74,10 +76,9 @@ bool CanadianCityLookupDialog::onInitDialog() {
   spec.weight = kBold;
   listFont_ = CreateFont(spec);
   SendMessage(list, msg::SetFont, reinterpret_cast<WParam>(listFont_), 0);
-  // The stops are given as the dialog's base width in quarters, times 28 and 16.
-  const int quarter = DialogBaseUnits(handle()).width / 4;
-  const int stops[] = {quarter * 28, quarter * 16};
-  SendMessage(list, list_box::SetTabStops, 2, reinterpret_cast<LParam>(stops));
+  // The province and the city each begin at one place, past the widest
+  // code (a full code, hyphenated) and the province, at any density.
+  SetColumnStops(list, {kWidestCode, kWidestProvince});
   setDialogFont();
   fillList();
   CenterWindow(handle(), parent());

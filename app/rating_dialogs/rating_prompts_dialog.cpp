@@ -10,6 +10,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/styles.h"
 #include "platform/ui/window.h"
 #include "rating_dialogs/accessorials_dialog.h"
 #include "rating_dialogs/rating_dialog_ids.h"
@@ -35,8 +36,6 @@ constexpr std::int32_t kInvalidFactor = 513;
 constexpr std::int32_t kInvalidExchange = 132;
 constexpr int kNumberLength = 7;
 constexpr int kNumberDecimals = 4;
-constexpr int kGroupGap = 5;
-constexpr int kCurrencyGap = 10;
 
 // The label of weight break n (1..9): the first characters of its .WGT record.
 std::string BreakLabel(const RatingContext& context, std::size_t n) {
@@ -112,8 +111,6 @@ bool RatingPromptsDialog::onInitDialog() {
   rate_.setText(FourDecimals(context.floatAt(fields::kExchangeRate)));
   if (!checked(id::Currency)) ShowWindow(item(id::RateField), ShowCommand::Hide);
   increase_.setText(FourDecimals(context.floatAt(kIncreaseFactor)));
-  if (!increaseFactor_)
-    for (int control : {id::IncreaseLabel, id::IncreaseField}) ShowWindow(item(control), ShowCommand::Hide);
   disableShown_ = context.charAt(kDisableOffered) == 'Y';
   const char disabled = context.charAt(kDisabledBreak);
   if (disabled >= '0' && disabled <= '2')
@@ -124,14 +121,15 @@ bool RatingPromptsDialog::onInitDialog() {
   check(id::CitySelection, context.shortAt(kCityChoice) != 0);
 
   // The groups not offered, from the bottom up, so that each moves what
-  // lies below it by its own height.
-  if (!cityShown_) closeUp({id::CitySelection}, kGroupGap);
+  // lies below it into its place.
+  if (!cityShown_) closeUp({id::CitySelection});
   if (!disableShown_)
-    closeUp({id::DisableLabel, id::DisableFrame, id::DisableFirst, id::DisableFirst + 1, id::DisableLast}, kGroupGap);
-  if (!currencyShown_) closeUp({id::Currency, id::RateField}, kCurrencyGap);
-  if (!kilogramsShown_) closeUp({id::Kilograms}, kGroupGap);
+    closeUp({id::DisableLabel, id::DisableFrame, id::DisableFirst, id::DisableFirst + 1, id::DisableLast});
+  if (!increaseFactor_) closeUp({id::IncreaseLabel, id::IncreaseField});
+  if (!currencyShown_) closeUp({id::Currency, id::RateField});
+  if (!kilogramsShown_) closeUp({id::Kilograms});
   if (!setAccessorialShown_) {
-    closeUp({id::SetAccessorial}, kGroupGap);
+    closeUp({id::SetAccessorial});
     DestroyWindow(item(id::SetAccessorial));
   }
   CenterWindow(handle(), parent());
@@ -143,9 +141,13 @@ void RatingPromptsDialog::labelRadios() {
   const RatingContext& context = *session().context;
   const std::string andOver = " " + text(kAndOverText);
   const WindowHandle frame = item(id::DisableFrame);
+  // The frame ends where the first hidden radio began; the rows below it
+  // move up by as much.
   auto shortenTo = [&](int control) {
     const Rect place = WindowRectInParent(frame);
-    MoveWindow(frame, Rect{place.left, place.top, place.right, WindowRectInParent(item(control)).top});
+    const int end = WindowRectInParent(item(control)).top;
+    MoveWindow(frame, Rect{place.left, place.top, place.right, end});
+    moveUpFrom(place.bottom, place.bottom - end);
   };
   switch (context.charAt(fields::kTlFromBreak)) {
     case '6':
@@ -169,12 +171,16 @@ void RatingPromptsDialog::labelRadios() {
   }
 }
 
-void RatingPromptsDialog::closeUp(std::initializer_list<int> group, int gap) {
+void RatingPromptsDialog::closeUp(std::initializer_list<int> group) {
+  // The group's rows are hidden, and everything from the first row below
+  // them moves up to where they began: the gap under the group goes with
+  // it, so the rows keep the template's spacing at any density. (A radio
+  // hidden already has had its place taken.)
   int top = 0, bottom = 0;
   bool first = true;
   for (int control : group) {
     const WindowHandle window = item(control);
-    if (window == nullptr) continue;
+    if (window == nullptr || !(WindowStyle(window) & style::Visible)) continue;
     const Rect place = WindowRectInParent(window);
     top = first ? place.top : std::min(top, place.top);
     bottom = first ? place.bottom : std::max(bottom, place.bottom);
@@ -182,13 +188,17 @@ void RatingPromptsDialog::closeUp(std::initializer_list<int> group, int gap) {
     ShowWindow(window, ShowCommand::Hide);
   }
   if (first) return;
-  const int shift = bottom - top + gap;
-  const WindowHandle firstChild = RelatedWindow(handle(), Relation::FirstChild);
-  for (WindowHandle child = firstChild; child != nullptr;) {
+  int next = ClientRect(handle()).bottom;
+  for (WindowHandle child : ChildWindows(handle()))
+    if (const int childTop = WindowRectInParent(child).top; childTop >= bottom && (WindowStyle(child) & style::Visible))
+      next = std::min(next, childTop);
+  moveUpFrom(bottom, next - top);
+}
+
+void RatingPromptsDialog::moveUpFrom(int y, int shift) {
+  for (WindowHandle child : ChildWindows(handle())) {
     const Rect place = WindowRectInParent(child);
-    if (place.top >= bottom) MoveWindow(child, Rect{place.left, place.top - shift, place.right, place.bottom - shift});
-    child = RelatedWindow(child, Relation::Next);
-    if (child == firstChild) break;
+    if (place.top >= y) MoveWindow(child, place.offsetBy(0, -shift));
   }
   const Rect frame = WindowRect(handle());
   MoveWindow(handle(), Rect{frame.left, frame.top, frame.right, frame.bottom - shift});

@@ -29,7 +29,10 @@ class RatingPromptsDialog : public QivDialog {
 
  private:
   void labelRadios();
-  void closeUp(std::initializer_list<int> group, int gap);
+  // Hides the group and moves what lies below it into its place.
+  void closeUp(std::initializer_list<int> group);
+  // Every control from y down moves up by shift, and the dialog shrinks.
+  void moveUpFrom(int y, int shift);
   void onSetAccessorial();
   // The value of a number field when it lies in low..high; else the
   // failure reported, the field reset, focused and selected.

@@ -187,6 +187,8 @@ class RatingDialog : public QivDialog, public FieldScreen {
   platform::ui::LResult onControlColor(const platform::ui::Message& message);
   platform::ui::LResult onPaint();
   void placeBanner();
+  // Moves the screen's controls to just under the banner, once at start-up.
+  void fitUnderBanner();
 
   // Lists of the screen (screen_lists.cpp).
   void fillTariffList();

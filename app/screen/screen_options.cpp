@@ -191,7 +191,7 @@ void RatingDialog::setUpFields() {
 
 void RatingDialog::alignLineHeadings() {
   // Each heading right-aligned over the end of its column of the line list
-  // (from a character before the column, the class's from the list's
+  // (from the end of the column before it, the class's from the list's
   // edge): the list's tab stops are quarters of its font's average
   // character width.
   const WindowHandle lines = item(screen_id::LineList);
@@ -204,7 +204,9 @@ void RatingDialog::alignLineHeadings() {
   for (std::size_t i = 0; i < line_list::kColumns; ++i) {
     const WindowHandle heading = item(headings[i]);
     const Rect place = WindowRectInParent(heading);
-    const int from = i == 0 ? WindowRectInParent(lines).left : column(i) - charWidth;
+    const int previousWidth =
+        i == 0 ? 0 : static_cast<int>(line_list::kWidths[i - 1] + (i == 1 ? line_list::kTagWidth : 0));
+    const int from = i == 0 ? WindowRectInParent(lines).left : column(i - 1) + previousWidth * charWidth;
     const int to = column(i) + static_cast<int>(line_list::kWidths[i]) * charWidth;
     MoveWindow(heading, Rect{from, place.top, to, place.bottom});
   }
@@ -314,6 +316,7 @@ void RatingDialog::finishStartUp() {
   // The toolbar may have grown with its pictures: the banner goes below it.
   if (commands_.toolbar() != nullptr) SendMessage(commands_.toolbar(), toolbar::AutoSize);
   placeBanner();
+  fitUnderBanner();
   fillTariffList();
   applySelectedTariff();
 }

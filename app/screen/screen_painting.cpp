@@ -3,12 +3,15 @@
 // banner placed below it on every paint, the window icon drawn when the
 // screen is minimised.
 #include <algorithm>
+#include <vector>
 
 #include "platform/ui/controls/toolbar.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/metrics.h"
 #include "platform/ui/paint.h"
 #include "platform/ui/window.h"
 #include "screen/rating_dialog.h"
+#include "screen/screen_ids.h"
 
 namespace qiv {
 
@@ -17,6 +20,7 @@ using namespace platform::ui;
 namespace {
 constexpr ColorRef kLabelColor = 0x8A4225;
 constexpr int kBannerHeight = 61;
+constexpr int kUnderBannerGap = 4;  // pixels at 96 dpi
 
 bool IsResultValue(int id) {
   return std::find(std::begin(screen_id::kResultValues), std::end(screen_id::kResultValues), id) !=
@@ -43,6 +47,32 @@ void RatingDialog::placeBanner() {
     MoveWindow(banner_, wanted);
     InvalidateRect(banner_);
   }
+}
+
+void RatingDialog::fitUnderBanner() {
+  // The template leaves its top band free for the toolbar and the banner,
+  // which keep their pixels while the band grows with the density: the
+  // screen's controls move to a few pixels under the banner (the dialog
+  // growing or shrinking by as much), so that no empty band is left above
+  // them on a dense screen and nothing slides under the banner on a sparse one.
+  const WindowHandle toolbar = commands_.toolbar();
+  int bandBottom = banner_ != nullptr                                              ? WindowRectInParent(banner_).bottom
+                   : toolbar != nullptr && (WindowStyle(toolbar) & style::Visible) ? WindowRectInParent(toolbar).bottom
+                                                                                   : 0;
+  bandBottom += MulDiv(kUnderBannerGap, GetSystemMetric(SystemMetric::ScreenDpi), 96);
+  std::vector<WindowHandle> below;
+  int top = ClientRect(handle()).bottom;
+  for (WindowHandle child : ChildWindows(handle())) {
+    const int id = WindowId(child);
+    if (child == banner_ || child == toolbar || id == screen_id::StatusBar || id == screen_id::CreatedWindow) continue;
+    below.push_back(child);
+    top = std::min(top, WindowRectInParent(child).top);
+  }
+  const int shift = bandBottom - top;
+  if (below.empty() || shift == 0) return;
+  for (WindowHandle child : below) MoveWindow(child, WindowRectInParent(child).offsetBy(0, shift));
+  const Rect frame = WindowRect(handle());
+  MoveWindow(handle(), Rect{frame.left, frame.top, frame.right, frame.bottom + shift});
 }
 
 LResult RatingDialog::onPaint() {

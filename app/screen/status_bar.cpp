@@ -8,6 +8,7 @@
 
 #include "platform/ui/controls/tool_tip.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/font.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 #include "screen/rating_dialog.h"
@@ -43,12 +44,17 @@ void RatingDialog::createStatusBar() {
   SetParts(statusBar_, ClientRect(handle()).width(), 5, {2, 3, 5});
   for (int pane = 0; pane < 3; ++pane) setStatusText(pane, " ");
   SendMessage(statusBar_, msg::SetFont, reinterpret_cast<WParam>(statusFont_), 1);
+  // Two lines: a help text too long for its pane goes on over the second.
+  SendMessage(statusBar_, status_bar::SetMinHeight, static_cast<WParam>(2 * MeasureFont(statusFont_).height));
 }
 
 void RatingDialog::onSize(Size size) {
   if (statusBar_ != nullptr) {
     SendMessage(statusBar_, msg::Size, 0, static_cast<LParam>(MakeLong(size.width, size.height)));
-    SetParts(statusBar_, ClientRect(handle()).width(), 9, {3, 6, 9});
+    // The help texts' pane four ninths of the width, the discount status
+    // three and the tariff basis two, so that each pane's texts fit its
+    // two lines.
+    SetParts(statusBar_, ClientRect(handle()).width(), 9, {4, 7, 9});
   }
   defaultProcedure();
 }

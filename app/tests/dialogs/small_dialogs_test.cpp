@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "dialogs/about_dialog.h"
 #include "dialogs/about_text.h"
 #include "dialogs/bitmap_view_dialog.h"
 #include "dialogs/city_files.h"
@@ -17,6 +18,8 @@
 #include "dialogs/pdf_document.h"
 #include "dialogs/status_popup.h"
 #include "image_files.h"
+#include "platform/ui/cairo/cut_texts.h"
+#include "platform/ui/cairo/rendering.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/input.h"
@@ -24,6 +27,8 @@
 #include "platform/ui/paint.h"
 #include "platform/ui/window.h"
 #include "qiv_data_set.h"
+#include "screen_driver.h"
+#include "shell/rating_context_fields.h"
 #include "test_session.h"
 
 namespace qiv {
@@ -256,6 +261,58 @@ TEST(SmallDialogs, ViewerNoticeStatusPopupAndThePdfReadersMessages) {
                                 {"WARNING", "Adobe Acrobat failed to start. - 5 xdg-open", 0},
                             }));
   EXPECT_EQ(test.opener.requests.size(), 3u);
+}
+
+// The About box over the sample's about file and a line as long as the
+// file allows, at either density: every line whole and right of the icon,
+// the box as wide as its widest line, OK under the last line shown with
+// the template's gap.
+TEST(AboutBox, ShowsEveryLineWholeRightOfTheIconWithOkUnderTheLast) {
+  for (int dpi : {96, 144}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    QivDataSet data;
+    std::string about;
+    for (std::string line : {"QIV Freight Rating", "Version 1.0", "",
+                             "Rates less-than-truckload shipments between U.S., Canadian and Mexican points",
+                             "Licensed to you under the QIV License Agreement (View, Display License Agreement)"}) {
+      line.resize(92, ' ');
+      about += line;
+    }
+    std::string longest = "Every line of the about file may hold ninety-one characters of text, as this one does so.";
+    longest.resize(91, '.');
+    about += longest + ' ';
+    data.write("about.fil", about);
+    std::filesystem::copy_file(std::filesystem::path(QIV_DATA_DIR) / "QIV.ICO", data.data() / "QIV.ICO");
+    testing::ScreenDriver driver(true);
+    driver.setScreenDpi(dpi);
+    TestSession test(data);
+    test.session.context->view().setText(fields::kIconFileRoom, "QIV.ICO");
+    std::vector<std::string> cut;
+    Rect icon, ok, last, client;
+    int left = 0;
+    driver.onWindowCaptionStarting("About", [&](WindowHandle dialog) {
+      for (const cairo::CutText& text : cairo::FindCutTexts(dialog)) cut.push_back(cairo::Describe(text));
+      icon = WindowRectInParent(DialogItem(dialog, control_id::AboutIcon));
+      ok = WindowRectInParent(DialogItem(dialog, control_id::AboutOk));
+      last = WindowRectInParent(DialogItem(dialog, control_id::AboutFirstLine + 5));
+      left = WindowRectInParent(DialogItem(dialog, control_id::AboutFirstLine)).left;
+      client = ClientRect(dialog);
+      EXPECT_FALSE(IsWindowVisible(DialogItem(dialog, control_id::AboutFirstLine + 6)));
+      if (dpi == 96) {
+        EXPECT_TRUE(cairo::RenderWindowToPng(dialog, std::string(QIV_ARTIFACT_DIR) + "/about.png"));
+      }
+      SendMessage(dialog, msg::Command, CommandParam(control_id::AboutOk, 0));
+    });
+    std::filesystem::create_directories(QIV_ARTIFACT_DIR);
+    AboutDialog(test.session, nullptr).doModal();
+    EXPECT_EQ(cut, std::vector<std::string>{});
+    EXPECT_FALSE(icon.isEmpty());
+    EXPECT_GT(left, icon.right);
+    EXPECT_GT(ok.top, last.bottom);
+    EXPECT_LT(ok.top - last.bottom, MulDiv(12, dpi, 96) * 2);
+    EXPECT_NEAR(ok.left - client.left, client.right - ok.right, 1);
+    EXPECT_LT(client.bottom - ok.bottom, ok.height());
+  }
 }
 
 TEST(DialogFiles, AboutFilesAndLevelLinesOfAnyLength) {

@@ -12,12 +12,17 @@
 #include <map>
 #include <tuple>
 
+#include "dialogs/list_items.h"
 #include "display/display_ids.h"
 #include "display/rate_results_dialog.h"
 #include "output/print_writer.h"
+#include "platform/testing/temp_directory.h"
 #include "platform/ui/cairo/rendering.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/font.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/metrics.h"
 #include "platform/ui/window.h"
 #include "qiv_data_set.h"
 #include "screen_driver.h"
@@ -175,6 +180,97 @@ TEST_F(DisplayDialogs, RatesDialogAsksBeforeDiscountsOnMexicoOnlyAndSetsTheBasis
   // Opening fills charges and table, the Mexico Only choice both again.
   EXPECT_EQ(ratings, 4);
   EXPECT_EQ(context().charAt(fields::kDiscountMode), 'C');
+}
+
+// Where each tab-separated piece of a list's line ends, as the list draws
+// it, in the dialog's client coordinates.
+std::vector<int> PieceEnds(WindowHandle list, int line) {
+  const std::string text = ListLine(list, line);
+  const DcHandle dc = GetDC(list);
+  const FontHandle previous = SelectFont(dc, reinterpret_cast<FontHandle>(SendMessage(list, msg::GetFont)));
+  const std::vector<int> stops = list_box::TabStopPixels(list);
+  const std::vector<int> starts = TabbedTextPositions(dc, text, stops);
+  const int left = WindowRectInParent(list).left + GetSystemMetric(SystemMetric::ClientEdgeWidth) + 1;
+  std::vector<int> ends;
+  std::size_t from = 0;
+  for (int start : starts) {
+    const std::size_t tab = text.find('\t', from);
+    ends.push_back(left + start + GetTextExtent(dc, text.substr(from, tab - from)).width);
+    from = tab == std::string::npos ? text.size() : tab + 1;
+  }
+  SelectFont(dc, previous);
+  ReleaseDC(list, dc);
+  return ends;
+}
+
+// At either density and in either language, with nine breaks of the
+// widest rates and a class of six characters: every line of the rates
+// list lies within it, each figure ends under its break's heading in
+// both views, and the discount line's label and first discount end with
+// the first break's rates.
+TEST(RatesTable, NineBreaksOfTheWidestRatesLineUpUnderTheirHeadings) {
+  for (int dpi : {96, 144})
+    for (Language language : {Language::English, Language::Spanish}) {
+      SCOPED_TRACE(std::to_string(dpi) + (language == Language::English ? " dpi, English" : " dpi, Spanish"));
+      testing::QivDataSet data;
+      data.texts.reset();
+      data.write("QIV32.LNG", platform::testing::ReadFileText(std::filesystem::path(QIV_DATA_DIR) / "QIV32.LNG"));
+      testing::ScreenDriver driver(true);
+      driver.setScreenDpi(dpi);
+      testing::TestSession test(data, language);
+      RatingContext& context = *test.session.context;
+      Lane lane{{"500", "FAK500"}, {}, {}};
+      for (int b = 0; b < 9; ++b) lane.breaks.emplace_back("M" + std::to_string(b) + "0M", 1000 * b);
+      lane.rates.assign(2, std::vector<std::int32_t>(9, 999999));
+      Fill(context, lane);
+      context.setShort(fields::kDiscountsInUse, 1);
+      for (int b = 0; b < 9; ++b) context.setFloat(rc::BreakDiscount(static_cast<std::size_t>(b)), 99.99f);
+      std::vector<std::string> faults;
+      const auto check = [&](WindowHandle dialog, const char* view, bool discounts) {
+        const WindowHandle list = DialogItem(dialog, id::RatesList);
+        // (The discount line's first piece spans the class's column and the
+        // first rate's, so the columns are checked without it.)
+        if (!discounts)
+          for (const std::string& fault : testing::MisalignedColumns(list, false))
+            faults.push_back(view + (": " + fault));
+        const int line = discounts ? 2 : 0;  // the first class, after the discount line and its blank
+        const std::vector<int> ends = PieceEnds(list, line);
+        for (std::size_t b = 1; b < ends.size(); ++b) {
+          const int heading =
+              WindowRectInParent(DialogItem(dialog, id::FirstBreakHeading + static_cast<int>(b) - 1)).right;
+          if (std::abs(heading - ends[b]) > 1)
+            faults.push_back(std::string(view) + ": break " + std::to_string(b) + " ends at " +
+                             std::to_string(ends[b]) + ", its heading at " + std::to_string(heading));
+        }
+        if (discounts) {
+          const std::vector<int> discountEnds = PieceEnds(list, 0);
+          for (std::size_t b = 0; b < discountEnds.size(); ++b)
+            if (b + 1 < ends.size() && discountEnds[b] != ends[b + 1])
+              faults.push_back(std::string(view) + ": discount " + std::to_string(b) + " ends at " +
+                               std::to_string(discountEnds[b]) + ", its rates at " + std::to_string(ends[b + 1]));
+        }
+      };
+      driver.onWindowCaptionStarting(language == Language::English ? "Rates" : "Tarifas", [&](WindowHandle dialog) {
+        check(dialog, "rates", false);
+        CheckRadioButton(dialog, id::DiscountsYes, id::DiscountsNo, id::DiscountsYes);
+        SendMessage(dialog, msg::Command, CommandParam(id::DiscountsYes, 0));
+        check(dialog, "rates with discounts", true);
+        CheckRadioButton(dialog, id::DiscountsYes, id::DiscountsNo, id::DiscountsNo);
+        SendMessage(dialog, msg::Command, CommandParam(id::DiscountsNo, 0));
+        CheckRadioButton(dialog, id::RatesView, id::AlternationView, id::AlternationView);
+        SendMessage(dialog, msg::Command, CommandParam(id::AlternationView, 0));
+        check(dialog, "alternation", false);
+        if (dpi == 144 && language == Language::Spanish) {
+          EXPECT_TRUE(cairo::RenderWindowToPng(dialog, std::string(QIV_ARTIFACT_DIR) + "/rates-dialog-144dpi.png"));
+        }
+        SendMessage(dialog, msg::Command, CommandParam(id::RatesOk, 0));
+      });
+      PrintWriter writer(test.session);
+      RateResultsDialog dialog(
+          test.session, {"75201", "64101", "DALLAS TX", "KANSAS CITY MO"}, [] {}, writer, nullptr);
+      EXPECT_EQ(dialog.doModal(), 1) << testing::SeenWindows(driver);
+      EXPECT_EQ(faults, std::vector<std::string>{});
+    }
 }
 
 TEST_F(DisplayDialogs, ShipmentDetailListsEachCountrysLinesWithTheirTotals) {

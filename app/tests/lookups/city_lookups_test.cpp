@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "calculator/conversion_density_dialog.h"
 #include "city_generator.h"
@@ -19,7 +20,9 @@
 #include "platform/ui/cairo/rendering.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/dialog_template.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/font.h"
 #include "platform/ui/input.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/window.h"
@@ -333,6 +336,88 @@ TEST_F(LookupDialogs, CanadianLookupShowsFullCodesHyphenatedAndAnswersTheirArea)
     SendMessage(dialog, msg::Command, CommandParam(command_id::Cancel, 0));
   });
   EXPECT_EQ(RunCanadianCityLookup(test->session, nullptr).end, command_id::Cancel);
+}
+
+// The widest record a city file can hold: a full code and a city of as
+// many capitals as the format allows, each the widest one.
+CityRecord WidestRecord(std::string_view code) {
+  const std::string bytes = Record(code, "WW", std::string(city_record::kCity.width, 'W'));
+  CityRecord::Bytes raw{};
+  std::copy(bytes.begin(), bytes.end(), raw.begin());
+  return CityRecord(raw);
+}
+
+// The list a control shows its rows in: the list box itself, or the one
+// inside the browsing control.
+WindowHandle RowList(WindowHandle control) {
+  if (IsWindowOfClass(control, list_box::kClassName)) return control;
+  for (WindowHandle child : ChildWindows(control))
+    if (IsWindowOfClass(child, list_box::kClassName)) return child;
+  return nullptr;
+}
+
+// Whether the list shows the row whole: from the list's one-pixel margin,
+// tabbed to its stops, within its client area.
+bool ShowsWhole(WindowHandle list, const std::string& row) {
+  const auto font = reinterpret_cast<FontHandle>(SendMessage(list, msg::GetFont));
+  const std::vector<int> stops = list_box::TabStopPixels(list);
+  int x = 1;
+  std::string_view rest = row;
+  for (std::size_t piece = 0;; ++piece) {
+    const std::size_t tab = rest.find('\t');
+    x += MeasureTextWidth(font != nullptr ? font : DefaultGuiFont(), rest.substr(0, tab));
+    if (tab == std::string_view::npos) break;
+    if (piece >= stops.size() || x >= 1 + stops[piece]) return false;
+    x = 1 + stops[piece];
+    rest.remove_prefix(tab + 1);
+  }
+  return x <= ClientRect(list).width();
+}
+
+// At either density every list of cities shows the widest row its file
+// format allows, and the Canadian list's province and city begin at one
+// place whether the code is a full code or a prefix of three characters.
+TEST_F(LookupDialogs, CityListsHoldTheWidestRowTheirFilesAllow) {
+  for (int dpi : {96, 144}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    driver.setScreenDpi(dpi);
+    struct Pane {
+      const char* caption;
+      int id;
+      std::function<LResult()> run;
+    };
+    for (const Pane& pane :
+         {Pane{"U.S. City Lookup", 0x10FE, [&] { return RunUsCityLookup(test->session, nullptr).end; }},
+          Pane{"Mexican City Lookup", 0x11CA, [&] { return RunMexicanCityLookup(test->session, nullptr).end; }}}) {
+      bool whole = false;
+      driver.onWindow(pane.caption, [&](WindowHandle dialog) {
+        whole = ShowsWhole(RowList(DialogItem(dialog, pane.id)), WidestRecord("99999M").rowText());
+        SendMessage(dialog, msg::Command, CommandParam(command_id::Cancel, 0));
+      });
+      pane.run();
+      EXPECT_TRUE(whole) << pane.caption;
+    }
+    std::vector<int> starts;
+    bool whole = false;
+    driver.onWindow("Canadian City Lookup", [&](WindowHandle dialog) {
+      const WindowHandle list = DialogItem(dialog, 4353);
+      SendMessage(list, list_box::ResetContent);
+      for (const char* code : {"K7L   ", "K1A0B1"}) AddListLine(list, CanadianCityRow(WidestRecord(code)));
+      starts = testing::LastPieceStarts(list);
+      whole = ShowsWhole(list, ListLine(list, 1)) && testing::MisalignedColumns(list, false).empty();
+      SendMessage(dialog, msg::Command, CommandParam(command_id::Cancel, 0));
+    });
+    RunCanadianCityLookup(test->session, nullptr);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0], starts[1]);
+    EXPECT_TRUE(whole);
+    // The list of a point's cities, in the dialog's font as its template
+    // makes it.
+    const WindowHandle cities = CreateDialogWindow(*FindDialogTemplate(3136), nullptr);
+    EXPECT_TRUE(ShowsWhole(DialogItem(cities, 4897), std::string(WidestRecord("99999M").city())));
+    DestroyWindow(cities);
+  }
+  driver.setScreenDpi(96);
 }
 
 TEST_F(LookupDialogs, TheFourDialogsReadWholeInEnglishAndSpanish) {

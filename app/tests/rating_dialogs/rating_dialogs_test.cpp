@@ -356,35 +356,77 @@ TEST_F(RatingDialogs, RatingPromptsCheckEveryNumberBeforeStoringAny) {
   EXPECT_EQ(driver.boxes().size(), 5u);
 }
 
-TEST_F(RatingDialogs, RatingPromptsCloseUpAroundTheGroupsNotOffered) {
+// The rows of a dialog as bands from top to bottom: shown controls whose
+// heights overlap make one band.
+std::vector<std::pair<int, int>> Bands(WindowHandle dialog) {
+  std::vector<std::pair<int, int>> spans;
+  for (WindowHandle child : ChildWindows(dialog))
+    if (IsWindowVisible(child)) spans.emplace_back(WindowRectInParent(child).top, WindowRectInParent(child).bottom);
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<int, int>> bands;
+  for (const auto& [top, bottom] : spans)
+    if (!bands.empty() && top < bands.back().second)
+      bands.back().second = std::max(bands.back().second, bottom);
+    else
+      bands.emplace_back(top, bottom);
+  return bands;
+}
+
+// Whatever the settings offer, the rows below a group not offered move up
+// into its place: no gap between two rows, nor under the last, is wider
+// than the dialog's own gaps with every group offered, at either density.
+TEST_F(RatingDialogs, RatingPromptsLeaveNoBandWhereGroupsWereHidden) {
   namespace id = prompts_id;
-  struct Layout {
-    Rect ok, window, currency;
+  struct Offer {
+    const char* name;
+    bool accessorialFile, mexico, currency, increase, disable, city;
+    char tlFromBreak;  // '6' three radios, '7' two, '8' one
   };
-  auto layout = [&](bool currencyOffered) {
-    context().setChar(fields::kCanadianCodesFlag, currencyOffered ? 'N' : 'Y');
-    Layout seen;
-    driver.onWindow("Rating Prompts", [&](WindowHandle dialog) {
-      seen.ok = WindowRectInParent(DialogItem(dialog, id::Ok));
-      seen.window = WindowRect(dialog);
-      const Rect check = WindowRectInParent(DialogItem(dialog, id::Currency));
-      const Rect field = WindowRectInParent(DialogItem(dialog, id::RateField));
-      seen.currency = {std::min(check.left, field.left), std::min(check.top, field.top),
-                       std::max(check.right, field.right), std::max(check.bottom, field.bottom)};
-      EXPECT_EQ(Shown(dialog, id::Currency), currencyOffered);
-      if (!currencyOffered) {
-        EXPECT_TRUE(cairo::RenderWindowToPng(dialog, Artifact("rating-prompts-currency-hidden.png")));
+  const std::vector<Offer> offers = {
+      {"every group", true, true, true, true, true, true, '6'},
+      {"no group", false, false, false, false, false, false, '6'},
+      {"all but the increase factor", true, true, true, false, true, true, '6'},
+      {"all but the currency", true, false, false, true, true, true, '6'},
+      {"one radio of three", true, true, true, true, true, true, '8'},
+      {"neither the rates to disable nor the city", true, true, true, true, false, false, '7'},
+  };
+  for (int dpi : {96, 144}) {
+    driver.setScreenDpi(dpi);
+    int widestGap = 0, margin = 0;
+    for (const Offer& offer : offers) {
+      SCOPED_TRACE(std::string(offer.name) + " at " + std::to_string(dpi) + " dpi");
+      context().setChar(fields::kAccessorialFile, offer.accessorialFile ? 'Y' : 'N');
+      context().setInt(fields::kMexicoOption, offer.mexico ? 1 : 0);
+      context().setChar(fields::kCanadianCodesFlag, offer.currency ? 'N' : 'Y');
+      context().setChar(ratekit::tariff_settings::kMexicoOptions, offer.disable ? 'Y' : 'N');
+      context().setChar(fields::kCityChoiceAllowed, offer.city ? 'Y' : 'N');
+      context().setChar(fields::kTlFromBreak, offer.tlFromBreak);
+      std::vector<std::pair<int, int>> bands;
+      int bottom = 0;
+      driver.onWindow("Rating Prompts", [&](WindowHandle dialog) {
+        bands = Bands(dialog);
+        bottom = ClientRect(dialog).bottom;
+        EXPECT_EQ(Shown(dialog, id::IncreaseField), offer.increase);
+        if (std::string(offer.name) == "all but the increase factor" && dpi == 96) {
+          EXPECT_TRUE(cairo::RenderWindowToPng(dialog, Artifact("rating-prompts-without-increase-factor.png")));
+        }
+        Command(dialog, id::Cancel);
+      });
+      RatingPromptsDialog prompts(test.session, nullptr, offer.increase);
+      prompts.doModal();
+      ASSERT_GE(bands.size(), 4u);
+      int gap = 0;
+      for (std::size_t i = 1; i < bands.size(); ++i) gap = std::max(gap, bands[i].first - bands[i - 1].second);
+      if (&offer == &offers.front()) {
+        widestGap = gap;
+        margin = bottom - bands.back().second;
+        continue;
       }
-      Command(dialog, id::Cancel);
-    });
-    RatingPromptsDialog prompts(test.session, nullptr, false);
-    prompts.doModal();
-    return seen;
-  };
-  const Layout offered = layout(true), hidden = layout(false);
-  const int shift = offered.currency.height() + 10;
-  EXPECT_EQ(hidden.ok.top, offered.ok.top - shift);
-  EXPECT_EQ(hidden.window.height(), offered.window.height() - shift);
+      EXPECT_LE(gap, widestGap + 1);
+      EXPECT_NEAR(bottom - bands.back().second, margin, 1);
+    }
+  }
+  driver.setScreenDpi(96);
 }
 
 TEST_F(RatingDialogs, RatingPromptsLabelTheBreaksWhoseRatesMayBeDisabled) {

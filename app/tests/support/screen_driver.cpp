@@ -6,7 +6,6 @@
 
 #include "platform/ui/backend.h"
 #include "platform/ui/cairo/image_surface.h"
-#include "platform/ui/controls/static_control.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
@@ -61,9 +60,7 @@ bool ScreenDriver::answerOpenBox() {
   const WindowHandle active = GetActiveWindow();
   if (active == nullptr || IsDialogEnded(active) || active == ApplicationMainWindow()) return false;
   if (const WindowHandle text = DialogItem(active, message_box::kTextId)) {
-    const auto icon =
-        static_cast<unsigned>(SendDialogItemMessage(active, message_box::kIconId, static_control::GetImage));
-    boxes_.push_back({WindowText(active), WindowText(text), icon, false});
+    boxes_.push_back({WindowText(active), WindowText(text), message_box::IconOf(active), false});
     InjectKeyPress(key::Enter);
     return true;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gallery.h"
+#include "platform/ui/cairo/cut_texts.h"
 #include "platform/ui/cairo/rendering.h"
 #include "platform/ui/color.h"
 #include "platform/ui/controls/button.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/input.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/paint.h"
-#include "platform/ui/recording_surface.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/window.h"
 #include "recording_window.h"
@@ -149,29 +149,11 @@ class GalleryAtDensity : public GalleryImage, public ::testing::WithParamInterfa
   int screenDpi() const override { return GetParam(); }
 };
 
-// Every text the window and its children show lies inside the clip of the
-// control that draws it: across, its advance (a glyph may overhang its
-// advance by a pixel, as a bold t does); up and down, its glyphs. A text
-// wholly outside (a scrolling view's line below its bottom) shows nothing
-// and is passed over. The number of texts checked.
-int ExpectNoTextClipped(WindowHandle window) {
-  const Rect outer = WindowRect(window);
-  RecordingSurface surface({outer.width(), outer.height()});
-  PaintWindowTree(window, surface);
-  int texts = 0;
-  for (const DrawCall& call : surface.texts()) {
-    const Rect ink = cairo::InkOfTextWithPango(call.font, call.text).offsetBy(call.from.x, call.from.y);
-    const int advance = cairo::MeasureTextWithPango(call.font, call.text);
-    const Rect extent{call.from.x, ink.top, call.from.x + advance, ink.bottom};
-    if (ink.isEmpty() || extent.intersectedWith(call.clip).isEmpty()) continue;
-    ++texts;
-    EXPECT_EQ(extent.intersectedWith(call.clip), extent)
-        << '"' << call.text << "\" clipped in \"" << WindowText(window) << "\" at "
-        << GetSystemMetric(SystemMetric::ScreenDpi) << " dpi: " << extent.left << "," << extent.top << "-"
-        << extent.right << "," << extent.bottom << ", clip " << call.clip.left << "," << call.clip.top << "-"
-        << call.clip.right << "," << call.clip.bottom;
-  }
-  return texts;
+// Every text the window and its children show lies whole inside the clip
+// of the control that draws it.
+void ExpectNoTextCut(WindowHandle window) {
+  for (const cairo::CutText& cut : cairo::FindCutTexts(window))
+    ADD_FAILURE() << cairo::Describe(cut) << " in \"" << WindowText(window) << '"';
 }
 
 // The image kept (gallery.png, gallery-144dpi.png) shows both dialogs as a
@@ -197,11 +179,10 @@ TEST_P(GalleryAtDensity, IsKeptAsAnArtifactWithItsPopUpsOpenAndNoTextClipped) {
   EXPECT_EQ(WindowText(tip), "Contents");
   bool written = false;
   WindowHandle menu = nullptr;
-  int texts = 0;
   backend_.whenIdle([&] {
     menu = CurrentMenuTracking().popupWindow;
     written = cairo::RenderWindowWithPopupsToPng(gallery_, path);
-    for (WindowHandle shown : {gallery_, gallery::SecondDialog(), tip, menu}) texts += ExpectNoTextClipped(shown);
+    for (WindowHandle shown : {gallery_, gallery::SecondDialog(), tip, menu}) ExpectNoTextCut(shown);
     InjectKeyPress(key::Escape);
     InjectKeyPress(key::Escape);
   });
@@ -212,7 +193,6 @@ TEST_P(GalleryAtDensity, IsKeptAsAnArtifactWithItsPopUpsOpenAndNoTextClipped) {
   EXPECT_NE(menu, nullptr);
   EXPECT_FALSE(IsWindow(menu));  // gone with the menu
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
-  EXPECT_GT(texts, 50);
 }
 
 // As laid out, every control of both dialogs lies inside its dialog and

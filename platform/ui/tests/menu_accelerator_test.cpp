@@ -14,7 +14,9 @@
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/font.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/metrics.h"
 #include "platform/ui/paint.h"
 #include "recording_window.h"
 
@@ -227,6 +229,24 @@ TEST_F(Menus, TheMouseOpensAPopUpAndChoosesAnItem) {
   run();
   EXPECT_TRUE(commands().empty());
   EXPECT_FALSE(CurrentMenuTracking().active);
+}
+
+// A pop-up's items are as high as a title of the menu bar, less a pixel:
+// on a dense screen they grow with the menu's font and keep room around
+// their text; separators grow too.
+TEST_F(Menus, PopUpItemsGrowWithTheScreensDensity) {
+  for (int dpi : {96, 144}) {
+    SCOPED_TRACE(dpi);
+    backend_.setScreenDpi(dpi);
+    const int fontHeight = MeasureFont(DefaultGuiFont()).height;
+    for (int item : {0, 1, 3}) {
+      const Rect rect = PopupItemRect(dialog_.handle(), 0, item);
+      EXPECT_EQ(rect.height(), GetSystemMetric(SystemMetric::MenuBarHeight) - 1);
+      EXPECT_GE(rect.height(), fontHeight + 4);
+    }
+    EXPECT_EQ(PopupItemRect(dialog_.handle(), 0, 2).height(), MulDiv(8, dpi, 96));
+  }
+  backend_.setScreenDpi(96);
 }
 
 // The open pop-up as the screen shows it: painted in a window of its own

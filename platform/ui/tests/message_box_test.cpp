@@ -10,6 +10,9 @@
 #include "platform/ui/controls/static_control.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/font.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/image.h"
 #include "recording_window.h"
 
 namespace platform::ui {
@@ -34,14 +37,14 @@ TEST_F(MessageBoxes, TheStyleGivesTheButtonsTheDefaultAndTheAnswer) {
   std::vector<int> buttons;
   std::string caption;
   std::string text;
-  LParam icon = 0;
+  unsigned icon = 0;
   int focused = 0;
   whenIdle({[&] {
     const WindowHandle box = GetActiveWindow();
     buttons = ButtonIds(box);
     caption = WindowText(box);
     text = DialogItemText(box, message_box::kTextId);
-    icon = SendDialogItemMessage(box, message_box::kIconId, static_control::GetImage);
+    icon = message_box::IconOf(box);
     focused = WindowId(GetFocus());
     InjectKeyPress(key::Enter);
   }});
@@ -51,7 +54,7 @@ TEST_F(MessageBoxes, TheStyleGivesTheButtonsTheDefaultAndTheAnswer) {
   EXPECT_EQ(buttons, (std::vector<int>{command_id::Yes, command_id::No, command_id::Cancel}));
   EXPECT_EQ(caption, "Settings");
   EXPECT_EQ(text, "Replace the profile?");
-  EXPECT_EQ(icon, static_cast<LParam>(message_box::IconQuestion));
+  EXPECT_EQ(icon, message_box::IconQuestion);
   EXPECT_EQ(focused, command_id::No);
   EXPECT_TRUE(ChildWindows(nullptr).empty());  // the box is gone
 
@@ -91,6 +94,59 @@ TEST_F(MessageBoxes, LongTextIsWrappedAndLineBreaksAreKept) {
   MessageBox(nullptr, words, "Warning", message_box::IconWarning);
   EXPECT_EQ(shown, longText + "\n" + longText + "\nFAKE class 55");
   EXPECT_EQ(textRect.height(), 3 * 13);
+}
+
+// The body (the icon's picture and the text beside it, centred on it) and
+// the buttons are each centred in the box, whether the text or the buttons
+// are the wider; a box is wide enough for its caption.
+TEST_F(MessageBoxes, TheIconAndTextSitCentredOverTheCentredButtons) {
+  struct Case {
+    const char* text;
+    const char* caption;
+    unsigned style;
+    ColorRef iconColor;  // a colour of the icon's picture; 0 for none
+  };
+  const Case cases[] = {
+      {"Invalid Destination ZIP Code.", "Warning", message_box::IconWarning, Rgb(255, 255, 0)},
+      {"No.", "Warning", message_box::IconWarning | message_box::YesNoCancel, Rgb(255, 255, 0)},
+      {"Failed.", "Error", message_box::IconError, Rgb(255, 0, 0)},
+      {"Saved.", "Information", message_box::IconInformation, Rgb(0, 0, 255)},
+      {"Replace the profile?", "Question", message_box::IconQuestion | message_box::YesNo, Rgb(0, 0, 255)},
+      {"A line that is a good deal wider than the buttons are.", "", 0, 0},
+      {"OK?", "A caption a good deal wider than the text and its buttons", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Rect client, body, buttons;
+    bool iconShown = false, colorFound = false;
+    int captionWidth = 0;
+    whenIdle({[&] {
+      const WindowHandle box = GetActiveWindow();
+      client = ClientRect(box);
+      captionWidth = MeasureTextWidth(DefaultGuiFont(), WindowText(box));
+      for (WindowHandle child : ChildWindows(box)) {
+        const Rect place = WindowRectInParent(child);
+        Rect& part = IsWindowOfClass(child, "Button") ? buttons : body;
+        part = part.isEmpty() ? place : part.unitedWith(place);
+      }
+      if (const WindowHandle icon = DialogItem(box, message_box::kIconId)) {
+        const auto* image = BitmapImage(HandleFromParam<BitmapHandle>(SendMessage(icon, static_control::GetImage)));
+        iconShown = image != nullptr && image->size() == Size{32, 32};
+        for (int y = 0; iconShown && y < 32; ++y)
+          for (int x = 0; x < 32; ++x)
+            if ((image->at(x, y) & 0xFFFFFF) ==
+                ((RedOf(c.iconColor) << 16) | (GreenOf(c.iconColor) << 8) | BlueOf(c.iconColor)))
+              colorFound = true;
+      }
+      InjectKeyPress(key::Enter);
+    }});
+    MessageBox(nullptr, c.text, c.caption, c.style);
+    EXPECT_NEAR(body.left - client.left, client.right - body.right, 2);
+    EXPECT_NEAR(buttons.left - client.left, client.right - buttons.right, 2);
+    EXPECT_EQ(iconShown, c.iconColor != 0);
+    EXPECT_EQ(colorFound, c.iconColor != 0);
+    EXPECT_GT(client.width(), captionWidth);
+  }
 }
 
 TEST_F(MessageBoxes, AnOwnedBoxDisablesItsOwnerAndATaskModalOneEveryWindow) {

@@ -16,11 +16,13 @@
 #include "platform/ui/cursor.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/font.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/paint.h"
 #include "platform/ui/recording_surface.h"
+#include "platform/ui/style_painter.h"
 #include "recording_window.h"
 
 namespace platform::ui {
@@ -209,6 +211,19 @@ TEST_F(Painting, AParentChoosesTheColoursOfItsControls) {
   EXPECT_EQ(texts[0].from, (Point{1, 1}));
   EXPECT_EQ(texts[1].color, GetSystemColor(SystemColor::GrayText));
   DeleteBrush(yellow);
+}
+
+// A caption needs room for its icon, its bold text and three caption
+// buttons; more on a denser screen.
+TEST_F(Painting, ACaptionNeedsRoomForItsIconBoldTextAndButtons) {
+  FontSpec bold = *FontSpecOf(DefaultGuiFont());
+  bold.weight = 700;
+  const FontHandle font = CreateFont(bold);
+  const int bare = StylePainter::CaptionWidth("");
+  EXPECT_GE(bare, StylePainter::kCaptionIconSize + 3 * GetSystemMetric(SystemMetric::CaptionHeight));
+  EXPECT_EQ(StylePainter::CaptionWidth("Warning - File Already Exists"),
+            bare + MeasureTextWidth(font, "Warning - File Already Exists"));
+  DeleteFont(font);
 }
 
 // The caption shows the small icon, or else the big one scaled; the

@@ -109,6 +109,36 @@ TEST_F(StatusBars, EachPaneHasItsTextAndTheSizeGripTakesTheCornerFromTheLastPane
   EXPECT_EQ(pane(2).right, 450 - StylePainter::kSizeGripSize);
 }
 
+// A bar asked for two lines' height is that much taller; a text wider than
+// its pane is broken between words over the pane's lines, each line inside
+// the pane, and a text that fits stays on one line, centred.
+TEST_F(StatusBars, ATallerBarBreaksATextTooWideForItsPaneOverItsLines) {
+  const int edges[] = {150, 300, -1};
+  send(sb::SetParts, 3, reinterpret_cast<LParam>(edges));
+  const int line = MeasureFont(DefaultGuiFont()).height;
+  ASSERT_EQ(send(sb::SetMinHeight, static_cast<WParam>(2 * line)), 1);
+  EXPECT_EQ(WindowRectInParent(bar_), (Rect{0, 300 - 2 * line - sb::kExtraHeight, 450, 300}));
+  send(sb::SetText, 0, reinterpret_cast<LParam>("Name of the print file; its extension is .PRT"));
+  send(sb::SetText, 1, reinterpret_cast<LParam>("Discounts"));
+  RecordingSurface surface({450, 300});
+  PaintWindowTree(bar_, surface);
+  std::vector<DrawCall> first, second;
+  for (const DrawCall& call : surface.texts()) (call.clip.right <= 150 ? first : second).push_back(call);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].text + " " + first[1].text, "Name of the print file; its extension is .PRT");
+  // (Drawn where the bar lies in its parent.)
+  const int top = WindowRectInParent(bar_).top;
+  const Rect inside = pane(0).inflatedBy(-3, -1).offsetBy(0, top);
+  for (const DrawCall& call : first) {
+    EXPECT_GE(call.from.y, inside.top);
+    EXPECT_LE(call.from.y + line, inside.bottom);
+    EXPECT_LE(call.from.x + MeasureTextWidth(DefaultGuiFont(), call.text), inside.right);
+  }
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].text, "Discounts");
+  EXPECT_NEAR(second[0].from.y + line / 2, top + (pane(1).top + pane(1).bottom) / 2, 1);
+}
+
 TEST_F(StatusBars, PartCountsOutsideOneTo256AreRefusedAndTheFontSetsTheHeight) {
   const int edges[] = {100, 200, -1};
   send(sb::SetParts, 3, reinterpret_cast<LParam>(edges));

@@ -43,7 +43,8 @@ class StatusBar final : public Control {
 
   void paint(const ControlPaint& paint) override;
   bool changesLook(MessageId message) const override {
-    return message == status_bar::SetText || message == status_bar::SetParts || message == msg::Size;
+    return message == status_bar::SetText || message == status_bar::SetParts || message == status_bar::SetMinHeight ||
+           message == msg::Size;
   }
 
  private:
@@ -54,6 +55,7 @@ class StatusBar final : public Control {
 
   std::vector<int> edges_{-1};
   std::vector<std::string> texts_{std::string()};
+  int minHeight_ = 0;
   bool placing_ = false;
 };
 
@@ -63,8 +65,8 @@ void StatusBar::place() {
   const Rect area = ClientRect(parent);
   const Rect outer = WindowRectInParent(window());
   const FrameInsets frame = ComputeFrameInsets(record());
-  const int height =
-      MeasureFont(font() ? font() : DefaultGuiFont()).height + status_bar::kExtraHeight + frame.top + frame.bottom;
+  const int height = std::max(MeasureFont(font() ? font() : DefaultGuiFont()).height, minHeight_) +
+                     status_bar::kExtraHeight + frame.top + frame.bottom;
   const Rect wanted{0, area.bottom - height, area.right, area.bottom};
   if (wanted == outer) return;
   placing_ = true;
@@ -106,6 +108,10 @@ std::optional<LResult> StatusBar::onControlMessage(MessageId message, WParam wPa
       if (lParam != 0)
         std::copy_n(edges_.begin(), std::min<std::size_t>(wParam, edges_.size()), reinterpret_cast<int*>(lParam));
       return count();
+    case status_bar::SetMinHeight:
+      minHeight_ = static_cast<int>(wParam);
+      place();
+      return 1;
     case status_bar::GetRect:
       if (!valid(wParam) || lParam == 0) return 0;
       *reinterpret_cast<Rect*>(lParam) = paneRect(static_cast<int>(wParam));
@@ -122,8 +128,16 @@ void StatusBar::paint(const ControlPaint& paint) {
     const Rect pane = paneRect(i);
     if (pane.isEmpty()) continue;
     Rect text = StylePainter::PaintStatusPane(paint.dc, pane).inflatedBy(-kTextMargin, 0);
-    DrawText(paint.dc, texts_[static_cast<std::size_t>(i)], text,
-             draw_text::SingleLine | draw_text::VerticalCenter | draw_text::NoPrefix);
+    const std::string& shown = texts_[static_cast<std::size_t>(i)];
+    const Size extent = GetTextExtent(paint.dc, shown);
+    if (extent.width <= text.width() || text.height() < 2 * extent.height) {
+      DrawText(paint.dc, shown, text, draw_text::SingleLine | draw_text::VerticalCenter | draw_text::NoPrefix);
+      continue;
+    }
+    Rect lines = text;
+    DrawText(paint.dc, shown, lines, draw_text::WordBreak | draw_text::NoPrefix | draw_text::CalculateRect);
+    text.top += std::max(0, (text.height() - lines.height()) / 2);
+    DrawText(paint.dc, shown, text, draw_text::WordBreak | draw_text::NoPrefix);
   }
   if (style() & status_bar::SizeGrip) StylePainter::PaintSizeGrip(paint.dc, paint.client);
 }

@@ -3,15 +3,19 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "message_box_icons.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/static_control.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_object.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/font.h"
+#include "platform/ui/gdi.h"
 #include "platform/ui/metrics.h"
+#include "platform/ui/style_painter.h"
 #include "platform/ui/window.h"
 
 namespace platform::ui {
@@ -71,12 +75,16 @@ std::vector<std::string> WrapText(std::string_view text, FontHandle font, int wi
 int ToDialogUnitsX(int pixels, Size base) { return (pixels * 4 + base.width - 1) / base.width; }
 int ToDialogUnitsY(int pixels, Size base) { return (pixels * 8 + base.height - 1) / base.height; }
 
-DialogTemplate BuildTemplate(std::string_view text, std::string_view caption, unsigned style) {
+// The box's layout, in dialog units: the body (the icon, then the text
+// beside it, centred on the icon's height) centred over the row of
+// buttons, which is centred too; the box as wide as the widest of the
+// body, the buttons and what its caption needs (text, icon and caption
+// buttons), so that nothing sits off centre and the caption shows whole.
+DialogTemplate BuildTemplate(std::string_view text, std::string_view caption, unsigned style, bool icon) {
   constexpr int kMargin = 7;
   constexpr int kButtonWidth = 50;
   constexpr int kButtonHeight = 14;
   constexpr int kButtonGap = 6;
-  constexpr int kIconSize = 32;  // pixels
   DialogTemplate box;
   box.caption = caption.empty() ? "Error" : std::string(caption);
   box.style = style::Popup | style::Caption | style::SystemMenu | dialog_style::ModalFrame;
@@ -89,15 +97,17 @@ DialogTemplate BuildTemplate(std::string_view text, std::string_view caption, un
   std::string wrapped;
   for (std::size_t i = 0; i < lines.size(); ++i) wrapped += (i ? "\n" : "") + lines[i];
 
-  const bool icon = (style & message_box::IconMask) != 0;
-  const int iconWidth = icon ? ToDialogUnitsX(kIconSize, base) + kMargin : 0;
-  const int iconHeight = icon ? ToDialogUnitsY(kIconSize, base) : 0;
+  const int iconWidth = icon ? ToDialogUnitsX(detail::kMessageBoxIconSide, base) + kMargin : 0;
+  const int iconHeight = icon ? ToDialogUnitsY(detail::kMessageBoxIconSide, base) : 0;
   const int textUnitsWidth = ToDialogUnitsX(textWidth, base);
   const int textUnitsHeight = ToDialogUnitsY(MeasureFont(font).height * static_cast<int>(lines.size()), base);
   const std::vector<BoxButton> buttons = ButtonsFor(style);
   const int buttonsWidth =
       static_cast<int>(buttons.size()) * kButtonWidth + (static_cast<int>(buttons.size()) - 1) * kButtonGap;
-  const int width = std::max(iconWidth + textUnitsWidth, buttonsWidth) + 2 * kMargin;
+  const int captionWidth = ToDialogUnitsX(StylePainter::CaptionWidth(box.caption), base);
+  const int bodyWidth = iconWidth + textUnitsWidth;
+  const int width = std::max({bodyWidth, buttonsWidth, captionWidth}) + 2 * kMargin;
+  const int bodyLeft = (width - bodyWidth) / 2;
   const int bodyHeight = std::max(iconHeight, textUnitsHeight);
   const int buttonsTop = kMargin + bodyHeight + kMargin;
   box.rect = Rect::FromSize(0, 0, width, buttonsTop + kButtonHeight + kMargin);
@@ -105,11 +115,14 @@ DialogTemplate BuildTemplate(std::string_view text, std::string_view caption, un
   constexpr StyleBits kVisibleChild = style::Child | style::Visible;
   if (icon)
     box.controls.push_back({static_control::kClassName, message_box::kIconId, "", kVisibleChild | static_control::Icon,
-                            0, Rect::FromSize(kMargin, kMargin, iconWidth - kMargin, iconHeight)});
-  box.controls.push_back({static_control::kClassName, message_box::kTextId, wrapped,
-                          kVisibleChild | static_control::Left | static_control::NoPrefix, 0,
-                          Rect::FromSize(kMargin + iconWidth, kMargin + std::max(0, (bodyHeight - textUnitsHeight) / 2),
-                                         textUnitsWidth, textUnitsHeight)});
+                            0,
+                            Rect::FromSize(bodyLeft, kMargin + std::max(0, (bodyHeight - iconHeight) / 2),
+                                           iconWidth - kMargin, iconHeight)});
+  box.controls.push_back(
+      {static_control::kClassName, message_box::kTextId, wrapped,
+       kVisibleChild | static_control::Left | static_control::NoPrefix, 0,
+       Rect::FromSize(bodyLeft + iconWidth, kMargin + std::max(0, (bodyHeight - textUnitsHeight) / 2), textUnitsWidth,
+                      textUnitsHeight)});
   const std::size_t defaultIndex =
       std::min<std::size_t>((style & message_box::DefaultButtonMask) >> 8, buttons.size() - 1);
   int x = (width - buttonsWidth) / 2;
@@ -125,17 +138,18 @@ DialogTemplate BuildTemplate(std::string_view text, std::string_view caption, un
 
 class MessageBoxDialog : public Dialog {
  public:
-  MessageBoxDialog(DialogTemplate box, WindowHandle owner, unsigned style)
-      : Dialog(std::move(box), owner), style_(style) {
-    setLoopFilterCode(filter_code::MessageBox);
-    messageMap().onCommandRange(command_id::Abort, command_id::No, [this](int id) { endDialog(id); });
-  }
+  MessageBoxDialog(std::string_view text, std::string_view caption, WindowHandle owner, unsigned style)
+      : MessageBoxDialog(detail::CreateMessageBoxIcon(style), text, caption, owner, style) {}
+  ~MessageBoxDialog() override { DeleteBitmap(icon_); }
+  MessageBoxDialog(const MessageBoxDialog&) = delete;
+  MessageBoxDialog& operator=(const MessageBoxDialog&) = delete;
+
+  unsigned iconStyle() const { return style_ & message_box::IconMask; }
 
  protected:
   bool onInitDialog() override {
     Dialog::onInitDialog();
-    SendMessage(item(message_box::kIconId), static_control::SetImage, 0,
-                static_cast<LParam>(style_ & message_box::IconMask));
+    SendMessage(item(message_box::kIconId), static_control::SetImage, 0, HandleToParam(icon_));
     CenterWindow(handle(), parent() ? TopLevelWindow(parent()) : nullptr);
     // The default button has the focus.
     const auto answer = static_cast<std::uintptr_t>(SendMessage(handle(), msg::DialogGetDefaultId));
@@ -162,7 +176,15 @@ class MessageBoxDialog : public Dialog {
   std::vector<WindowHandle> disabledWindows;
 
  private:
+  MessageBoxDialog(BitmapHandle icon, std::string_view text, std::string_view caption, WindowHandle owner,
+                   unsigned style)
+      : Dialog(BuildTemplate(text, caption, style, icon != nullptr), owner), style_(style), icon_(icon) {
+    setLoopFilterCode(filter_code::MessageBox);
+    messageMap().onCommandRange(command_id::Abort, command_id::No, [this](int id) { endDialog(id); });
+  }
+
   unsigned style_;
+  BitmapHandle icon_;
 };
 
 }  // namespace
@@ -170,13 +192,18 @@ class MessageBoxDialog : public Dialog {
 int MessageBox(WindowHandle owner, std::string_view text, std::string_view caption, unsigned style) {
   if (owner != nullptr && !IsWindow(owner)) owner = nullptr;
   const WindowHandle activeBefore = GetActiveWindow();
-  MessageBoxDialog box(BuildTemplate(text, caption, style), owner, style);
+  MessageBoxDialog box(text, caption, owner, style);
   const LResult result = box.doModal();
   for (WindowHandle top : box.disabledWindows)
     if (IsWindow(top)) EnableWindow(top, true);
   if (!box.disabledWindows.empty() && GetActiveWindow() == nullptr && IsWindow(activeBefore))
     SetActiveWindow(activeBefore);
   return result > 0 ? static_cast<int>(result) : 0;
+}
+
+unsigned message_box::IconOf(WindowHandle box) {
+  const auto* dialog = dynamic_cast<const MessageBoxDialog*>(Window::FromHandle(box));
+  return dialog != nullptr ? dialog->iconStyle() : 0;
 }
 
 }  // namespace platform::ui

@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "platform/ui/font.h"
+#include "platform/ui/metrics.h"
+
 namespace platform::ui {
 
 namespace {
@@ -294,6 +297,18 @@ void StylePainter::PaintCaption(DcHandle dc, const Rect& rect, std::string_view 
   DrawBoldText(dc, *FontSpecOf(DefaultGuiFont()), text, {textLeft, rect.top, rect.right - 3, rect.bottom},
                draw_text::SingleLine | draw_text::VerticalCenter | draw_text::NoPrefix,
                Sys(active ? SystemColor::CaptionText : SystemColor::InactiveCaptionText));
+}
+
+int StylePainter::CaptionWidth(std::string_view text) {
+  constexpr int kMargin = 3;
+  constexpr int kButtons = 3;
+  FontSpec bold = *FontSpecOf(DefaultGuiFont());
+  bold.weight = 700;
+  const FontHandle font = CreateFont(bold);
+  const int width = MeasureTextWidth(font, text);
+  DeleteFont(font);
+  return kMargin + kCaptionIconSize + kMargin + width + kMargin +
+         kButtons * GetSystemMetric(SystemMetric::CaptionHeight);
 }
 
 // ---- tabs and month calendars

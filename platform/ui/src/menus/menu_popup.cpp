@@ -8,6 +8,7 @@
 #include "platform/ui/font.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/metrics.h"
 #include "platform/ui/style_painter.h"
 
 namespace platform::ui::detail {
@@ -19,6 +20,7 @@ constexpr const char* kMenuPopupClass = "MenuPopup";
 constexpr int kFrame = 2;
 // Between a label and its accelerator text.
 constexpr int kAcceleratorGap = 16;
+constexpr int kSeparatorHeightAt96Dpi = 8;
 
 constexpr MessageId kSetHighlight = msg::User + 1;
 
@@ -83,10 +85,12 @@ std::vector<Rect> LayOutPopupItems(MenuHandle popup, Point topLeft) {
   int width = 0;
   for (int i = 0; i < count; ++i) width = std::max(width, TextWidth(MenuItemText(popup, i, MenuLookup::ByPosition)));
   width += StylePainter::kMenuTextIndent + 22;
+  const int itemHeight = GetSystemMetric(SystemMetric::MenuBarHeight) - 1;
+  const int separatorHeight = MulDiv(kSeparatorHeightAt96Dpi, GetSystemMetric(SystemMetric::ScreenDpi), 96);
   std::vector<Rect> items;
   int top = topLeft.y + kFrame;
   for (int i = 0; i < count; ++i) {
-    const int height = IsSeparator(popup, i) ? kMenuSeparatorHeight : kMenuItemHeight;
+    const int height = IsSeparator(popup, i) ? separatorHeight : itemHeight;
     items.push_back(Rect::FromSize(topLeft.x + kFrame, top, width, height));
     top += height;
   }

@@ -10,14 +10,12 @@ namespace platform::ui::detail {
 
 // The pop-up's items laid out with the window's top-left corner at the
 // point (screen coordinates): inside the frame, one under the other, items
-// kMenuItemHeight high and separators kMenuSeparatorHeight, all as wide as
-// the widest text needs.
+// a menu bar's height less one pixel high (so that they grow with the
+// screen's density, as the menu's font does) and separators 8 pixels at 96
+// dpi, all as wide as the widest text needs.
 std::vector<Rect> LayOutPopupItems(MenuHandle popup, Point topLeft);
 // The window around those items.
 Rect PopupWindowRect(MenuHandle popup, Point topLeft);
-
-inline constexpr int kMenuItemHeight = 18;
-inline constexpr int kMenuSeparatorHeight = 8;
 
 // Shows the pop-up's items in a window of its own over the screen, owned
 // by the window and never activated; `highlighted` is an item's position

@@ -13,10 +13,14 @@
 // opened from a kill-focus handler does not set off another focus change.
 // The box plays no sound (callers beep when they want one).
 //
+// The box is laid out around its text: the icon's picture (a static with
+// id message_box::kIconId) with the text beside it, centred on the icon,
+// the two centred over the centred buttons, and the box wide enough for
+// its caption.
+//
 // Tests and backends find the open box as the active window: its caption
 // is its text, its message the text of the static with id
-// message_box::kTextId, and its icon the image of the static with id
-// message_box::kIconId (the icon style bits).
+// message_box::kTextId, and its icon style message_box::IconOf(box).
 #pragma once
 
 #include <string_view>
@@ -54,6 +58,9 @@ inline constexpr unsigned TaskModal = 0x2000;
 
 inline constexpr int kTextId = 0xFFFF;
 inline constexpr int kIconId = 20;
+
+// The icon style (IconMask bits) of an open box; 0 for another window.
+unsigned IconOf(WindowHandle box);
 }  // namespace message_box
 
 // Shows the box and returns the id of the button that ended it

@@ -65,6 +65,10 @@ class StylePainter {
   static void PaintCaption(DcHandle dc, const Rect& rect, std::string_view text, bool active,
                            BitmapHandle icon = nullptr);
   static constexpr int kCaptionIconSize = 16;
+  // The width a caption bar needs to show the text whole: its icon and the
+  // text, with their margins, and room for the minimise, maximise and
+  // close buttons of a desktop's frame (each as wide as a caption is high).
+  static int CaptionWidth(std::string_view text);
 
   // ---- tabs and month calendars
   // A tab of a tab row: ButtonHighlight at the left and the top, the

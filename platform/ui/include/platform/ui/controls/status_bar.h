@@ -2,14 +2,17 @@
 // panes by their right edges, with a text in each.
 //
 // The bar places itself across the bottom of its parent's client area, as
-// high as its font's cell plus kExtraHeight: when it is made, when its
-// font changes, and whenever it gets msg::Size (its parent passes on its
+// high as its font's cell (or the least height SetMinHeight asks for, when
+// that is more) plus kExtraHeight: when it is made, when its font or that
+// height changes, and whenever it gets msg::Size (its parent passes on its
 // own). Pane i runs from the right edge of pane i - 1 plus kPaneGap (pane
 // 0 from the left end) to its own right edge, kTopGap below the bar's top
 // edge; an edge of -1, or one past the bar, is the bar's right end (less
 // the size grip). Each pane shows a thin sunken border and its text inside
-// on one line from the left, cut to the pane. With SizeGrip the size grip
-// fills the bottom-right corner.
+// from the left, centred between top and bottom: on one line when it fits
+// the pane's width, else broken between words over the lines the bar's
+// height has room for (and cut only past them). With SizeGrip the size
+// grip fills the bottom-right corner.
 //
 // A bar starts with one pane, whose text is the window text (the two stay
 // the same). SetParts keeps the texts of the panes that stay. The bar
@@ -43,8 +46,9 @@ inline constexpr MessageId GetTextLength = 0x0403;  // wParam: pane; the length,
 // count outside that range (0, 300, ...) or no edges is refused: false,
 // and the panes stay as they were.
 inline constexpr MessageId SetParts = 0x0404;
-inline constexpr MessageId GetParts = 0x0406;  // wParam: room, lParam: int* (or 0); the count
-inline constexpr MessageId GetRect = 0x040A;   // wParam: pane, lParam: Rect*; false for no such pane
+inline constexpr MessageId GetParts = 0x0406;      // wParam: room, lParam: int* (or 0); the count
+inline constexpr MessageId GetRect = 0x040A;       // wParam: pane, lParam: Rect*; false for no such pane
+inline constexpr MessageId SetMinHeight = 0x0408;  // wParam: the least height of the panes' text, in pixels
 
 // Makes a visible child bar of the parent with the first pane's text.
 WindowHandle CreateStatusBar(StyleBits style, std::string_view text, WindowHandle parent, int id);
