@@ -392,6 +392,13 @@ TEST_F(TypedControls, AStatusBarsPanesTakeTextsByNumberAndItFollowsItsParentsBot
   EXPECT_TRUE(bar.setText(0, "Rated"));
   EXPECT_EQ(WindowText(item(kStatusBar)), "Rated");
 
+  // Two lines of text: the bar grows upwards from its parent's bottom.
+  const Rect oneLine = WindowRectInParent(item(kStatusBar));
+  bar.setMinHeight(26);
+  const Rect twoLines = WindowRectInParent(item(kStatusBar));
+  EXPECT_EQ(twoLines.bottom, oneLine.bottom);
+  EXPECT_EQ(twoLines.height(), oneLine.height() + 13);
+
   // The parent grows; the bar goes to its new bottom when told.
   const Rect before = WindowRectInParent(item(kStatusBar));
   const Rect outer = WindowRectInParent(dialog());

@@ -24,6 +24,10 @@ std::string StatusBar::text(int pane) const {
   return askText(status_bar::GetTextLength, status_bar::GetText, IndexParam(pane));
 }
 
+void StatusBar::setMinHeight(int pixels) const {
+  ask(status_bar::SetMinHeight, static_cast<WParam>(pixels > 0 ? pixels : 0));
+}
+
 void StatusBar::fitToParent() const {
   const Rect area = ClientRect(ParentWindow(window()));
   ask(msg::Size, 0,

@@ -24,6 +24,10 @@ class StatusBar : public TypedControl {
   bool setText(int pane, std::string_view text) const;
   // Empty for no such pane.
   std::string text(int pane) const;
+  // The least height of the panes' text, in pixels (a text too wide for
+  // its pane is broken over the lines that height holds); the bar is
+  // placed again.
+  void setMinHeight(int pixels) const;
   // Puts it back along its parent's bottom, as wide as the parent, after
   // the parent's size changed.
   void fitToParent() const;
