@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "dialogs/list_items.h"
 #include "platform/kernel/fixed_format.h"
 #include "platform/kernel/money_rounding.h"
 #include "platform/ui/controls/combo_box.h"
@@ -14,6 +13,8 @@
 #include "platform/ui/font.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/metrics.h"
+#include "platform/ui/typed/combo_box.h"
+#include "platform/ui/typed/list_box.h"
 #include "platform/ui/window.h"
 #include "ratekit/message_numbers.h"
 
@@ -45,7 +46,7 @@ std::string ComboText(WindowHandle dialog, int combo) { return DialogItemText(di
 
 // The chosen item of a unit list (the first while none is chosen).
 std::size_t ChosenUnit(WindowHandle dialog, int combo) {
-  return static_cast<std::size_t>(std::max(0, ComboSelection(DialogItem(dialog, combo))));
+  return static_cast<std::size_t>(std::max(0, ComboBox(dialog, combo).selection()));
 }
 
 }  // namespace
@@ -65,12 +66,13 @@ ConversionDensityDialog::ConversionDensityDialog(QivSession& session, WindowHand
   map.onCommand(id::Convert, [this] { onConvert(); });
   map.onCommand(id::Add, [this] { onAdd(); });
   map.onCommand(id::Clear, [this] {
-    SendDialogItemMessage(handle(), id::List, list_box::ResetContent);
+    ListBox(handle(), id::List).resetContent();
     recompute();
   });
   map.onNotification(id::List, list_box::DoubleClick, [this] {
-    const int row = ListSelection(item(id::List));
-    if (row >= 0) DeleteListLine(item(id::List), row);
+    const ListBox list(handle(), id::List);
+    const int row = list.selection();
+    if (row >= 0) list.deleteString(row);
     recompute();
   });
   map.onNotification(id::DensityUnit, combo_box::CloseUp, [this] { recompute(); });
@@ -91,25 +93,23 @@ bool ConversionDensityDialog::onInitDialog() {
   setDialogFont();
   // The list in the application font: its fixed-width numbers then fit the
   // list's tab stops, as they do not in the screen's fixed-pitch list font.
-  if (session().applicationFont != nullptr)
-    SendDialogItemMessage(handle(), id::List, msg::SetFont, reinterpret_cast<WParam>(session().applicationFont), 0);
+  if (session().applicationFont != nullptr) SetWindowFont(item(id::List), session().applicationFont, false);
   valueField_.attachItem(id::Value, handle(), kValueLength, kDecimals);
   const std::pair<CDecimalEdit*, int> pieces[] = {
       {&weightField_, id::Weight}, {&lengthField_, id::Length}, {&heightField_, id::Height}, {&widthField_, id::Width}};
   for (const auto& [field, itemId] : pieces) field->attachItem(itemId, handle(), kPieceLength, kDecimals);
   for (std::size_t row = 0; row < unit_conversion::kRows; ++row)
-    AddComboLine(item(id::FromUnit), unitName(table_.sourceName(row)));
+    ComboBox(handle(), id::FromUnit).addString(unitName(table_.sourceName(row)));
   for (std::size_t i = 0; i < units_.weight.size(); ++i) {
     units_.weight[i] = text(density::kWeightUnitTexts[i]);
-    AddComboLine(item(id::WeightUnit), units_.weight[i]);
+    ComboBox(handle(), id::WeightUnit).addString(units_.weight[i]);
   }
   for (std::size_t i = 0; i < units_.dimension.size(); ++i) {
     units_.dimension[i] = text(density::kDimensionUnitTexts[i]);
-    AddComboLine(item(id::DimensionUnit), units_.dimension[i]);
+    ComboBox(handle(), id::DimensionUnit).addString(units_.dimension[i]);
   }
-  for (std::int32_t unit : density::kDensityUnitTexts) AddComboLine(item(id::DensityUnit), text(unit));
-  for (int combo : {id::WeightUnit, id::DimensionUnit, id::DensityUnit})
-    SendDialogItemMessage(handle(), combo, combo_box::SetCurrentSelection, 0);
+  for (std::int32_t unit : density::kDensityUnitTexts) ComboBox(handle(), id::DensityUnit).addString(text(unit));
+  for (int combo : {id::WeightUnit, id::DimensionUnit, id::DensityUnit}) ComboBox(handle(), combo).select(0);
   placeListColumns();
   showResult(false);
   showTotal(false);
@@ -123,13 +123,13 @@ void ConversionDensityDialog::placeListColumns() {
   // their headings: the list's tab stops are quarters of its font's average
   // character width from its client edge.
   const WindowHandle list = item(id::List);
-  const auto font = reinterpret_cast<FontHandle>(SendMessage(list, msg::GetFont));
+  const FontHandle font = WindowFont(list);
   const int charWidth = std::max(1, MeasureFont(font != nullptr ? font : DefaultGuiFont()).averageCharWidth);
   const int left = WindowRectInParent(list).left + GetSystemMetric(SystemMetric::ClientEdgeWidth);
   std::array<int, std::size(kColumnControls)> stops{};
   for (std::size_t i = 0; i < stops.size(); ++i)
     stops[i] = (WindowRectInParent(item(kColumnControls[i])).left - left) * 4 / charWidth;
-  SendMessage(list, list_box::SetTabStops, stops.size(), reinterpret_cast<LParam>(stops.data()));
+  ListBox(list).setTabStops(stops);
 }
 
 std::string ConversionDensityDialog::unitName(const std::string& name) const {
@@ -149,31 +149,25 @@ void ConversionDensityDialog::showResult(bool shown) {
 }
 
 void ConversionDensityDialog::onFromUnitChosen() {
-  const WindowHandle to = item(id::ToUnit);
-  SendMessage(to, combo_box::ResetContent);
+  const ComboBox to(handle(), id::ToUnit);
+  to.resetContent();
   toSlot_ = -1;
-  const WindowHandle from = item(id::FromUnit);
-  int row = ComboSelection(from);
-  if (row < 0) {
-    const std::string typed = ComboText(handle(), id::FromUnit);
-    row = static_cast<int>(
-        SendMessage(from, combo_box::SelectString, static_cast<WParam>(-1), reinterpret_cast<LParam>(typed.c_str())));
-  }
+  const ComboBox from(handle(), id::FromUnit);
+  int row = from.selection();
+  if (row < 0) row = from.selectString(ComboText(handle(), id::FromUnit));
   fromRow_ = row;
   if (row >= 0)
     for (std::size_t slot = 0; slot < unit_conversion::kSlots; ++slot)
-      AddComboLine(to, unitName(table_.targetName(static_cast<std::size_t>(row), slot)));
+      to.addString(unitName(table_.targetName(static_cast<std::size_t>(row), slot)));
   showResult(false);
 }
 
 void ConversionDensityDialog::takeToUnit() {
-  const WindowHandle to = item(id::ToUnit);
-  int slot = ComboSelection(to);
+  const ComboBox to(handle(), id::ToUnit);
+  int slot = to.selection();
   if (slot < 0) {
     const std::string typed = ComboText(handle(), id::ToUnit).substr(0, kToUnitTextLimit);
-    slot = typed.empty() ? -1
-                         : static_cast<int>(SendMessage(to, combo_box::FindString, static_cast<WParam>(-1),
-                                                        reinterpret_cast<LParam>(typed.c_str())));
+    slot = typed.empty() ? -1 : to.findString(typed);
   }
   // An unused slot is no unit to convert into.
   if (slot >= 0 && fromRow_ >= 0 &&
@@ -217,25 +211,25 @@ double ConversionDensityDialog::fieldValue(int field) const {
 
 void ConversionDensityDialog::onAdd() {
   const auto weightUnit = static_cast<density::WeightUnit>(ChosenUnit(handle(), id::WeightUnit));
-  AddListLine(item(id::List),
-              density::DensityRow(rounding(), fieldValue(id::Weight), weightUnit, fieldValue(id::Length),
-                                  fieldValue(id::Width), fieldValue(id::Height), dimensionUnit(), units_));
+  ListBox(handle(), id::List)
+      .addString(density::DensityRow(rounding(), fieldValue(id::Weight), weightUnit, fieldValue(id::Length),
+                                     fieldValue(id::Width), fieldValue(id::Height), dimensionUnit(), units_));
   for (int field : {id::Weight, id::Length, id::Height, id::Width}) SetDialogItemText(handle(), field, "");
   recompute();
 }
 
 void ConversionDensityDialog::recompute() {
-  const WindowHandle list = item(id::List);
+  const ListBox list(handle(), id::List);
   std::vector<std::string> rows;
-  for (int i = 0; i < ListCount(list); ++i) rows.push_back(ListLine(list, i));
+  for (int i = 0; i < list.count(); ++i) rows.push_back(list.itemText(i));
   const auto densityUnit = static_cast<density::DensityUnit>(ChosenUnit(handle(), id::DensityUnit));
   const density::Recomputed result = density::Recompute(rounding(), rows, densityUnit, units_);
-  const int selected = ListSelection(list);
+  const int selected = list.selection();
   for (std::size_t i = 0; i < result.rows.size(); ++i) {
-    DeleteListLine(list, static_cast<int>(i));
-    SendMessage(list, list_box::InsertString, i, reinterpret_cast<LParam>(result.rows[i].c_str()));
+    list.deleteString(static_cast<int>(i));
+    list.insertString(static_cast<int>(i), result.rows[i]);
   }
-  if (selected >= 0) SelectListLine(list, selected);
+  if (selected >= 0) list.select(selected);
   if (result.rows.empty()) {
     showTotal(false);
     return;

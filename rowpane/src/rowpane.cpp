@@ -42,10 +42,10 @@ State* StateOf(WindowHandle window) {
 
 // ---- the inner list box
 
-int Rows(const State& s) { return static_cast<int>(Inner(s, lb::GetCount)); }
+int Rows(const State& s) { return InnerBox(s).count(); }
 
 int ItemAtLine(const State& s, int line) {
-  if (s.dataMode()) return static_cast<int>(Inner(s, lb::GetItemData, static_cast<WParam>(line)));
+  if (s.dataMode()) return static_cast<int>(InnerBox(s).itemData(line));
   return s.top + line;
 }
 
@@ -60,10 +60,10 @@ int LineOfItem(const State& s, int item) {
   return -1;
 }
 
-int SelectedLine(const State& s) { return static_cast<int>(Inner(s, lb::GetCurrentSelection)); }
+int SelectedLine(const State& s) { return InnerBox(s).selection(); }
 
 void SelectLine(State& s, int line) {
-  Inner(s, lb::SetCurrentSelection, static_cast<WParam>(static_cast<LParam>(line)));
+  InnerBox(s).select(line);
   if (line >= 0 && line < Rows(s)) {
     s.selection = ItemAtLine(s, line);
     s.flags &= static_cast<std::uint16_t>(~flag::SelectionOutOfView);
@@ -110,7 +110,7 @@ void AskCount(State& s) {
 
 namespace {
 
-void SetRow(State& s, int line) { Inner(s, lb::SetItemData, static_cast<WParam>(line), s.request.data); }
+void SetRow(State& s, int line) { InnerBox(s).setItemData(line, s.request.data); }
 
 const char* AnsweredText(const State& s) {
   if (!(s.flags & flag::Strings) || s.request.text == nullptr) return "";
@@ -120,23 +120,23 @@ const char* AnsweredText(const State& s) {
 }  // namespace
 
 void AppendAnswer(State& s) {
-  const LResult line = Inner(s, lb::AddString, 0, reinterpret_cast<LParam>(AnsweredText(s)));
-  if (line >= 0) SetRow(s, static_cast<int>(line));
+  const int line = InnerBox(s).addString(AnsweredText(s));
+  if (line >= 0) SetRow(s, line);
 }
 
 void InsertAnswerAtTop(State& s) {
-  if (Inner(s, lb::InsertString, 0, reinterpret_cast<LParam>(AnsweredText(s))) >= 0) SetRow(s, 0);
+  if (InnerBox(s).insertString(0, AnsweredText(s)) >= 0) SetRow(s, 0);
 }
 
 void DropLine(State& s, int line) {
   const int item = ItemAtLine(s, line);
-  Inner(s, lb::DeleteString, static_cast<WParam>(line));
+  InnerBox(s).deleteString(line);
   AnnounceFreeItem(s, item);
 }
 
 void DropAll(State& s) {
   AnnounceFreeAll(s);
-  Inner(s, lb::ResetContent);
+  InnerBox(s).resetContent();
 }
 
 // ---- the window procedure
@@ -271,7 +271,7 @@ LResult Dispatch(State& s, MessageId message, WParam wParam, LParam lParam) {
     case ui::msg::Create: return OnCreate(s);
     case ui::msg::SetFont:
       s.font = ui::HandleFromParam<ui::FontHandle>(static_cast<LParam>(wParam));
-      Inner(s, ui::msg::SetFont, wParam, 0);
+      ui::SetWindowFont(s.inner, s.font, false);
       RPBSizeHandler(s, 0);
       if (lParam) ui::InvalidateRect(window);
       return 0;

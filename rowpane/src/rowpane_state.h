@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/ui/font.h"
+#include "platform/ui/typed/list_box.h"
 #include "platform/ui/window.h"
 #include "rowpane/rowpane.h"
 
@@ -53,6 +54,7 @@ struct State {
 State* StateOf(WindowHandle window);
 
 // ---- the inner list box
+inline platform::ui::ListBox InnerBox(const State& s) { return platform::ui::ListBox(s.inner); }
 int Rows(const State& s);
 // The item of the row on the line.
 int ItemAtLine(const State& s, int line);

@@ -2,6 +2,8 @@
 // or asked of the parent, finding by text, the count, the top item, the
 // horizontal extent, and emptying, initialising and refreshing the page.
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/scroll_bar.h"
@@ -24,22 +26,27 @@ ItemRequest* RequestOf(LParam lParam) { return reinterpret_cast<ItemRequest*>(lP
 // The item a caller names.
 int NamedItem(const State& s, const ItemRequest& request) { return s.dataMode() ? request.data : request.index; }
 
+// The text into the caller's buffer; its length.
+LResult CopyToCaller(const ItemRequest& caller, std::string_view text) {
+  std::memcpy(caller.text, text.data(), text.size());
+  caller.text[text.size()] = '\0';
+  return static_cast<LResult>(text.size());
+}
+
 LResult GetText(State& s, ItemRequest* caller) {
   if (caller == nullptr || caller->text == nullptr) return -1;
   const int item = NamedItem(s, *caller);
   const int line = LineOfItem(s, item);
-  if (line >= 0) return Inner(s, lb::GetText, static_cast<WParam>(line), reinterpret_cast<LParam>(caller->text));
+  if (line >= 0) return CopyToCaller(*caller, InnerBox(s).itemText(line));
   if (!HasItems(s) || !AskItem(s, RPBN_GETTEXT, item) || s.request.text == nullptr) return -1;
-  const std::size_t length = std::strlen(s.request.text);
-  std::memcpy(caller->text, s.request.text, length + 1);
-  return static_cast<LResult>(length);
+  return CopyToCaller(*caller, s.request.text);
 }
 
 LResult GetTextLength(State& s, const ItemRequest* caller) {
   if (caller == nullptr) return -1;
   const int item = NamedItem(s, *caller);
   const int line = LineOfItem(s, item);
-  if (line >= 0) return Inner(s, lb::GetTextLength, static_cast<WParam>(line));
+  if (line >= 0) return static_cast<LResult>(InnerBox(s).itemText(line).size());
   if (!HasItems(s)) return -1;
   s.request.controlId = s.id;
   s.request.data = item;
@@ -82,15 +89,17 @@ LResult FindString(State& s, MessageId code, const ItemRequest* caller) {
 LResult GetItemRect(State& s, ItemRequest* caller) {
   if (caller == nullptr || caller->rect == nullptr) return -1;
   const int line = LineOfItem(s, NamedItem(s, *caller));
-  if (line < 0) return -1;
-  return Inner(s, lb::GetItemRect, static_cast<WParam>(line), reinterpret_cast<LParam>(caller->rect));
+  const std::optional<ui::Rect> rect = line >= 0 ? InnerBox(s).itemRect(line) : std::nullopt;
+  if (!rect) return -1;
+  *caller->rect = *rect;
+  return 1;
 }
 
 LResult GetItemData(State& s, const ItemRequest* caller) {
   if (caller == nullptr) return -1;
   const int item = NamedItem(s, *caller);
   const int line = LineOfItem(s, item);
-  if (line >= 0) return Inner(s, lb::GetItemData, static_cast<WParam>(line));
+  if (line >= 0) return InnerBox(s).itemData(line);
   if (!HasItems(s) || !AskItem(s, RPBN_GETITEMDATA, item)) return -1;
   return s.request.data;
 }
@@ -98,8 +107,7 @@ LResult GetItemData(State& s, const ItemRequest* caller) {
 LResult SetItemData(State& s, const ItemRequest* caller) {
   if (caller == nullptr) return -1;
   const int line = LineOfItem(s, NamedItem(s, *caller));
-  if (line < 0) return -1;
-  return Inner(s, lb::SetItemData, static_cast<WParam>(line), caller->index);
+  return line >= 0 && InnerBox(s).setItemData(line, caller->index) ? 1 : -1;
 }
 
 LResult GetTopIndex(const State& s) {

@@ -5,6 +5,7 @@
 // that leaves the window is announced.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/keys.h"
@@ -24,9 +25,7 @@ namespace {
 // the parent has items and the window has lines.
 bool CanPage(const State& s) { return HasItems(s) && s.lines > 0; }
 
-int RowData(const State& s, int line) {
-  return static_cast<int>(ui::SendMessage(s.inner, lb::GetItemData, static_cast<WParam>(line)));
-}
+int RowData(const State& s, int line) { return static_cast<int>(InnerBox(s).itemData(line)); }
 
 // The request for the row after the last one shown.
 bool AskNext(State& s) {
@@ -51,7 +50,7 @@ void FollowTopRow(State& s) {
 void SelectSelectionIfShown(State& s) {
   if (s.selection == -1) return;
   const int line = LineOfItem(s, s.selection);
-  if (line >= 0) ui::SendMessage(s.inner, lb::SetCurrentSelection, static_cast<WParam>(line));
+  if (line >= 0) InnerBox(s).select(line);
 }
 
 // Fills the page downward from the last row, then (when the end came
@@ -68,9 +67,7 @@ void FillFromRows(State& s, bool upwardToo) {
 
 // Repaints the one line a line scroll brought in.
 void RepaintLine(State& s, int line) {
-  ui::Rect rect;
-  if (ui::SendMessage(s.inner, lb::GetItemRect, static_cast<WParam>(line), reinterpret_cast<LParam>(&rect)) > 0)
-    ui::InvalidateRect(s.inner, &rect, true);
+  if (const std::optional<ui::Rect> rect = InnerBox(s).itemRect(line)) ui::InvalidateRect(s.inner, &*rect, true);
 }
 
 int PercentOf(long long part, long long whole) { return whole <= 0 ? 0 : static_cast<int>(part * 100 / whole); }
@@ -113,7 +110,7 @@ void UpdateRPBWindow(State& s) {
 int RPBScrollDownLine(State& s) {
   if (!CanPage(s) || Rows(s) == 0 || !AskNext(s)) return -1;
   RedrawOff(s);
-  if (SelectedLine(s) == 0) ui::SendMessage(s.inner, lb::SetCurrentSelection, static_cast<WParam>(-1));
+  if (SelectedLine(s) == 0) InnerBox(s).clearSelection();
   if (Rows(s) >= s.lines) {
     DropLine(s, 0);
     ++s.top;
@@ -122,8 +119,7 @@ int RPBScrollDownLine(State& s) {
   FollowTopRow(s);
   UpdateRPBWindow(s);
   const int last = Rows(s) - 1;
-  if (s.selection != -1 && ItemAtLine(s, last) == s.selection)
-    ui::SendMessage(s.inner, lb::SetCurrentSelection, static_cast<WParam>(last));
+  if (s.selection != -1 && ItemAtLine(s, last) == s.selection) InnerBox(s).select(last);
   RepaintLine(s, last);
   RedrawOn(s);
   return 1;
@@ -132,14 +128,13 @@ int RPBScrollDownLine(State& s) {
 int RPBScrollUpLine(State& s) {
   if (!CanPage(s) || Rows(s) == 0 || !AskPrevious(s)) return -1;
   RedrawOff(s);
-  if (SelectedLine(s) == Rows(s) - 1 && Rows(s) >= s.lines)
-    ui::SendMessage(s.inner, lb::SetCurrentSelection, static_cast<WParam>(-1));
+  if (SelectedLine(s) == Rows(s) - 1 && Rows(s) >= s.lines) InnerBox(s).clearSelection();
   InsertAnswerAtTop(s);
   --s.top;
   if (Rows(s) > s.lines) DropLine(s, Rows(s) - 1);
   FollowTopRow(s);
   UpdateRPBWindow(s);
-  if (s.selection != -1 && ItemAtLine(s, 0) == s.selection) ui::SendMessage(s.inner, lb::SetCurrentSelection, 0);
+  if (s.selection != -1 && ItemAtLine(s, 0) == s.selection) InnerBox(s).select(0);
   RepaintLine(s, 0);
   RedrawOn(s);
   return 1;
@@ -149,12 +144,12 @@ int RPBScrollDownPage(State& s, int adjust) {
   if (!CanPage(s) || Rows(s) == 0) return -1;
   RedrawOff(s);
   int selected = SelectedLine(s);
-  ui::SendMessage(s.inner, lb::SetCurrentSelection, static_cast<WParam>(-1));
+  InnerBox(s).clearSelection();
   const int steps = s.lines + adjust;
   for (int step = 0; step < steps; ++step) {
     if (!AskNext(s)) {
       if (step > 0) break;
-      ui::SendMessage(s.inner, lb::SetCurrentSelection, static_cast<WParam>(selected));
+      InnerBox(s).select(selected);
       RedrawOn(s);
       return -1;
     }
@@ -167,8 +162,7 @@ int RPBScrollDownPage(State& s, int adjust) {
     if (s.selection != -1 && ItemAtLine(s, Rows(s) - 1) == s.selection) selected = Rows(s) - 1;
   }
   FollowTopRow(s);
-  if (selected >= 0 && selected < Rows(s))
-    ui::SendMessage(s.inner, lb::SetCurrentSelection, static_cast<WParam>(selected));
+  if (selected >= 0 && selected < Rows(s)) InnerBox(s).select(selected);
   UpdateRPBWindow(s);
   RedrawOn(s);
   return 1;
@@ -178,12 +172,12 @@ int RPBScrollUpPage(State& s, int adjust) {
   if (!CanPage(s) || Rows(s) == 0) return -1;
   RedrawOff(s);
   int selected = SelectedLine(s);
-  ui::SendMessage(s.inner, lb::SetCurrentSelection, static_cast<WParam>(-1));
+  InnerBox(s).clearSelection();
   const int steps = s.lines + adjust;
   for (int step = 0; step < steps; ++step) {
     if (!AskPrevious(s)) {
       if (step > 0) break;
-      ui::SendMessage(s.inner, lb::SetCurrentSelection, static_cast<WParam>(selected));
+      InnerBox(s).select(selected);
       RedrawOn(s);
       return -1;
     }
@@ -194,8 +188,7 @@ int RPBScrollUpPage(State& s, int adjust) {
     if (s.selection != -1 && ItemAtLine(s, 0) == s.selection) selected = 0;
   }
   FollowTopRow(s);
-  if (selected >= 0 && selected < Rows(s))
-    ui::SendMessage(s.inner, lb::SetCurrentSelection, static_cast<WParam>(selected));
+  if (selected >= 0 && selected < Rows(s)) InnerBox(s).select(selected);
   UpdateRPBWindow(s);
   RedrawOn(s);
   return 1;
@@ -375,8 +368,7 @@ namespace {
 bool RPBCountLines(State& s, int itemHeight) {
   if (itemHeight <= 0) {
     const bool dataOnly = !(s.flags & flag::Strings);
-    itemHeight =
-        dataOnly ? static_cast<int>(ui::SendMessage(s.inner, lb::GetItemHeight, 0)) : ui::MeasureFont(s.font).height;
+    itemHeight = dataOnly ? InnerBox(s).itemHeight(0) : ui::MeasureFont(s.font).height;
   }
   s.itemHeight = std::max(1, itemHeight);
   const ui::Rect client = ui::ClientRect(s.window);

@@ -1,11 +1,8 @@
 // Moving the selection by message: to the first or last item, to the item
 // before or after a given one, or to a given item, scrolling as needed.
-#include "platform/ui/controls/list_box.h"
 #include "rowpane_state.h"
 
 namespace rowpane::detail {
-
-namespace ui = platform::ui;
 
 namespace {
 
@@ -45,7 +42,7 @@ int MoveTo(State& s, WParam mode, int item) {
 
 LResult SetCurrentSelection(State& s, WParam mode, LParam item) {
   if (item == -1) {
-    ui::SendMessage(s.inner, ui::list_box::SetCurrentSelection, static_cast<WParam>(-1));
+    InnerBox(s).clearSelection();
     s.selection = -1;
     return -1;
   }

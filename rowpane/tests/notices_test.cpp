@@ -19,7 +19,7 @@ TEST(Notices, TheInnerBoxSelectionIsRecordedAndForwarded) {
   Parent parent;
   parent.createControl(style::ForwardCommands);
   parent.clearLog();
-  ui::SendMessage(parent.inner(), lb::SetCurrentSelection, 2);
+  parent.innerBox().select(2);
   const LResult answer =
       ui::SendMessage(parent.control(), ui::msg::Command, ui::CommandParam(kInnerListId, lb::SelectionChange),
                       ui::HandleToParam(parent.inner()));

@@ -50,7 +50,7 @@ TEST(PagingStart, InitialiseFillsTheFirstPage) {
   EXPECT_TRUE(thumb.visible);
   EXPECT_EQ(thumb.position, 0);
   // Each row carries its data value.
-  EXPECT_EQ(ui::SendMessage(fresh.inner(), ui::list_box::GetItemData, 3), DataOf(3));
+  EXPECT_EQ(fresh.innerBox().itemData(3), DataOf(3));
 }
 
 TEST_F(Paging, LineScrollingAtBothEnds) {
@@ -165,12 +165,12 @@ TEST_F(Paging, ResizingAnnouncesAndRefillsRows) {
 
 TEST_F(Paging, AFontChangeReLaysTheLines) {
   const ui::FontHandle font = ui::CreateFont({.face = "MS Sans Serif", .height = 20});
-  parent.send(ui::msg::SetFont, reinterpret_cast<WParam>(font), 1);
+  ui::SetWindowFont(parent.control(), font, true);
   const int height = ui::MeasureFont(font).height;
   EXPECT_EQ(ui::ClientRect(parent.control()).height() % height, 0);
   EXPECT_EQ(parent.send(RPB_GETLINES), 130 / height);
   EXPECT_EQ(parent.rows(), 130 / height);
-  EXPECT_EQ(parent.send(ui::msg::GetFont), ui::HandleToParam(font));
+  EXPECT_EQ(ui::WindowFont(parent.control()), font);
   EXPECT_EQ(parent.freedItems().back(), 130 / height);
 }
 
@@ -180,9 +180,9 @@ TEST(PagingDataOnly, RowsWithoutTextCarryTheirData) {
   parent.createControl(style::OwnerDrawFixed);
   EXPECT_EQ(parent.rows(), 10);
   EXPECT_EQ(parent.shownText(0), "");
-  EXPECT_EQ(ui::SendMessage(parent.inner(), ui::list_box::GetItemData, 4), DataOf(4));
+  EXPECT_EQ(parent.innerBox().itemData(4), DataOf(4));
   parent.send(ui::msg::VScroll, ui::scroll::LineDown);
-  EXPECT_EQ(ui::SendMessage(parent.inner(), ui::list_box::GetItemData, 0), DataOf(1));
+  EXPECT_EQ(parent.innerBox().itemData(0), DataOf(1));
 }
 
 TEST(PagingFewRows, ThreeRowsInTenLinesHideTheBar) {

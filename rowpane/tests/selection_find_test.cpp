@@ -7,6 +7,7 @@
 
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/keys.h"
+#include "rowpane/rowpane_control.h"
 #include "support/rowpane_harness.h"
 
 namespace rowpane::testing {
@@ -165,6 +166,32 @@ TEST_F(Selection, ItemsShownAndFarAway) {
   EXPECT_GE(parent.send(RPB_SETITEMDATA, 0, setData.param()), 0);
   // The shown rows never asked the parent.
   EXPECT_EQ(std::count(parent.requests.begin(), parent.requests.end(), RPBN_GETTEXT), 1);
+}
+
+// What a program asks through the typed control: the first page, an item
+// found by its text and selected, the selection; a window of another class
+// is no control.
+TEST(RowpaneControlCalls, InitialiseSelectAndReadTheSelection) {
+  ui::ScopedHeadlessBackend backend;
+  Parent parent;
+  ASSERT_NE(parent.createControl(0, 130, false), nullptr);
+  const RowpaneControl pane(parent.control());
+  ASSERT_TRUE(pane);
+  EXPECT_EQ(parent.rows(), 0);
+  EXPECT_TRUE(pane.initialize());
+  EXPECT_EQ(parent.shownText(0), "ROW000000");
+  EXPECT_EQ(pane.selection(), -1);
+  EXPECT_EQ(pane.selectString("ROW054321"), 54321);
+  EXPECT_EQ(pane.selection(), 54321);
+  EXPECT_EQ(parent.shownText(parent.selectedLine()), "ROW054321");
+  EXPECT_EQ(pane.selectString("ZZZ"), -1);
+  EXPECT_EQ(pane.selection(), 54321);
+
+  const RowpaneControl notAPane(parent.inner());
+  EXPECT_FALSE(notAPane);
+  EXPECT_FALSE(notAPane.initialize());
+  EXPECT_EQ(notAPane.selectString("ROW000001"), -1);
+  EXPECT_EQ(notAPane.selection(), -1);
 }
 
 }  // namespace

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gallery_images.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/list_box.h"
-#include "platform/ui/controls/static_control.h"
-#include "platform/ui/controls/status_bar.h"
 #include "platform/ui/controls/tool_tip.h"
 #include "platform/ui/controls/toolbar.h"
 #include "platform/ui/dialog.h"
@@ -25,6 +24,11 @@
 #include "platform/ui/metrics.h"
 #include "platform/ui/owner_draw.h"
 #include "platform/ui/resource.h"
+#include "platform/ui/typed/combo_box.h"
+#include "platform/ui/typed/list_box.h"
+#include "platform/ui/typed/static_control.h"
+#include "platform/ui/typed/status_bar.h"
+#include "platform/ui/typed/toolbar.h"
 #include "platform/ui/window.h"
 #include "sheet_controls.h"
 
@@ -48,7 +52,7 @@ struct Tool {
   std::uint8_t style;
   const char* tip;
 };
-using namespace toolbar;
+namespace button_style = toolbar::button_style;
 constexpr Tool kTools[] = {
     {command::Print, 'P', 0x000080, button_style::AutoSize, "Print Shipment"},
     {command::Export, 'E', 0x008080, button_style::AutoSize, "Export Shipment"},
@@ -90,9 +94,9 @@ class GalleryDialog : public Dialog {
       if (ask->header.code == tool_tip::NeedText) ask->text = TipOf(ask->header.id);
       return LResult{0};
     });
-    messageMap().onMessage(msg::Size, [this](const Message& m) {
-      SendMessage(item(item::StatusBar), msg::Size, m.wParam, m.lParam);
-      SendMessage(item(item::Toolbar), toolbar::AutoSize);
+    messageMap().onMessage(msg::Size, [this](const Message&) {
+      StatusBar(item(item::StatusBar)).fitToParent();
+      Toolbar(item(item::Toolbar)).autoSize();
       return LResult{0};
     });
   }
@@ -107,9 +111,8 @@ class GalleryDialog : public Dialog {
     FillSolidRect(info.dc, square, static_cast<ColorRef>(info.itemData));
     FrameRect(info.dc, square, GetSystemColorBrush(SystemColor::WindowFrame));
     const bool combo = info.type == OwnerDrawType::ComboBox;
-    char name[64] = {};
-    SendMessage(info.control, combo ? combo_box::GetItemText : list_box::GetText, static_cast<WParam>(info.itemId),
-                reinterpret_cast<LParam>(name));
+    const std::string name =
+        combo ? ComboBox(info.control).itemText(info.itemId) : ListBox(info.control).itemText(info.itemId);
     SetBackgroundMode(info.dc, BackgroundMode::Transparent);
     SetTextColor(info.dc, GetSystemColor((info.state & owner_draw_state::Disabled) ? SystemColor::GrayText
                                          : selected                                ? SystemColor::HighlightText
@@ -152,60 +155,56 @@ void PlaceDialogs(WindowHandle first, WindowHandle second, Point at) {
 void GiveDialogFont(WindowHandle dialog, FontHandle font) {
   for (WindowHandle child : ChildWindows(dialog))
     if (!IsWindowOfClass(child, list_box::kClassName) && !IsWindowOfClass(child, combo_box::kClassName))
-      SendMessage(child, msg::SetFont, reinterpret_cast<WParam>(font), 1);
+      SetWindowFont(child, font, true);
 }
 
 void FillToolbar(WindowHandle dialog, Made& made) {
   made.images = CreateImageList({16, 16}, static_cast<int>(std::size(kTools)), static_cast<int>(std::size(kTools)));
   made.disabledImages = CreateImageList({16, 16}, kDisabledImages, kDisabledImages);
-  std::vector<Button> buttons;
+  std::vector<toolbar::Button> buttons;
   for (const Tool& tool : kTools) {
     const int image = AddImage(made.images, LetterTile(tool.letter, tool.tile));
     if (image < kDisabledImages) AddImage(made.disabledImages, LetterTile(tool.letter, 0xA0A0A0, 0xE0E0E0));
-    buttons.push_back({image, tool.command, state::Enabled, tool.style});
+    buttons.push_back({image, tool.command, toolbar::state::Enabled, tool.style});
     if (tool.command == command::Export || tool.command == command::Website || tool.command == command::AutoClear)
-      buttons.push_back({0, 0, state::Enabled, button_style::Separator});
+      buttons.push_back({0, 0, toolbar::state::Enabled, button_style::Separator});
     // Discounts on: its image replaced, as a toggle does.
     if (tool.command == command::Discounts) ReplaceImage(made.images, image, LetterTile('D', 0x32CD32));
   }
-  const WindowHandle bar = DialogItem(dialog, item::Toolbar);
-  SendMessage(bar, AddButtons, buttons.size(), reinterpret_cast<LParam>(buttons.data()));
-  SendMessage(bar, SetImageList, 0, HandleToParam(made.images));
-  SendMessage(bar, SetDisabledImageList, 0, HandleToParam(made.disabledImages));
-  SendMessage(bar, CheckButton, command::Discounts, 1);
-  SendMessage(bar, PressButton, command::Settings, 1);
-  SendMessage(bar, EnableButton, command::Rates, 0);
-  SendMessage(bar, EnableButton, command::Totals, 0);
-  SendMessage(bar, HideButton, command::Calculator, 1);
+  const Toolbar bar(dialog, item::Toolbar);
+  bar.addButtons(buttons);
+  bar.setImageList(made.images);
+  bar.setDisabledImageList(made.disabledImages);
+  bar.checkButton(command::Discounts, true);
+  bar.pressButton(command::Settings, true);
+  bar.enableButton(command::Rates, false);
+  bar.enableButton(command::Totals, false);
+  bar.hideButton(command::Calculator, true);
 }
 
 void FillStatusBar(WindowHandle dialog) {
-  const WindowHandle bar = DialogItem(dialog, item::StatusBar);
+  const StatusBar bar(dialog, item::StatusBar);
   const int width = ClientRect(dialog).width();
   const int edges[] = {width * 2 / 5, width * 3 / 5, -1};
-  SendMessage(bar, status_bar::SetParts, std::size(edges), reinterpret_cast<LParam>(edges));
-  SendMessage(bar, status_bar::SetText, 1, reinterpret_cast<LParam>("Discounts in use"));
-  SendMessage(bar, status_bar::SetText, 2, reinterpret_cast<LParam>("Bureau Rbno: 10 12345"));
+  bar.setParts(edges);
+  bar.setText(1, "Discounts in use");
+  bar.setText(2, "Bureau Rbno: 10 12345");
 }
 
 void FillSwatches(WindowHandle dialog) {
+  const ListBox swatches(dialog, item::Swatches);
+  const ComboBox swatchCombo(dialog, item::SwatchCombo);
   for (const Swatch& swatch : kSwatches) {
-    const auto listIndex =
-        SendDialogItemMessage(dialog, item::Swatches, list_box::AddString, 0, reinterpret_cast<LParam>(swatch.name));
-    SendDialogItemMessage(dialog, item::Swatches, list_box::SetItemData, static_cast<WParam>(listIndex),
-                          static_cast<LParam>(swatch.color));
-    const auto comboIndex = SendDialogItemMessage(dialog, item::SwatchCombo, combo_box::AddString, 0,
-                                                  reinterpret_cast<LParam>(swatch.name));
-    SendDialogItemMessage(dialog, item::SwatchCombo, combo_box::SetItemData, static_cast<WParam>(comboIndex),
-                          static_cast<LParam>(swatch.color));
+    swatches.setItemData(swatches.addString(swatch.name), static_cast<LParam>(swatch.color));
+    swatchCombo.setItemData(swatchCombo.addString(swatch.name), static_cast<LParam>(swatch.color));
   }
-  SendDialogItemMessage(dialog, item::Swatches, list_box::SetCurrentSelection, 1);
+  swatches.select(1);
   // Whole items only: four of them.
-  const WindowHandle list = DialogItem(dialog, item::Swatches);
+  const WindowHandle list = swatches.window();
   const Rect rect = WindowRectInParent(list);
   MoveWindow(list, Rect::FromSize(rect.left, rect.top, rect.width(),
                                   4 * SwatchHeight() + rect.height() - ClientRect(list).height()));
-  SendDialogItemMessage(dialog, item::SwatchCombo, combo_box::SetCurrentSelection, 2);
+  swatchCombo.select(2);
 }
 
 }  // namespace
@@ -239,31 +238,31 @@ WindowHandle OpenGallery(WindowHandle owner) {
   made.fallback = CreateFont({"MSSansSerif", FontHeightForPoints(9), 400, false, false, 0x31, 0});
   GiveDialogFont(dialog, made.dialog);
   GiveDialogFont(made.second, made.dialog);
-  SendDialogItemMessage(dialog, item::Mono, msg::SetFont, reinterpret_cast<WParam>(made.mono), 1);
-  SendDialogItemMessage(dialog, item::Fallback, msg::SetFont, reinterpret_cast<WParam>(made.fallback), 1);
+  SetWindowFont(DialogItem(dialog, item::Mono), made.mono, true);
+  SetWindowFont(DialogItem(dialog, item::Fallback), made.fallback, true);
 
   made.windowIcon = CreateBitmap(LetterTile('R', 0xDAA520, 0x000080));
-  SendMessage(dialog, msg::SetIcon, icon_size::Small, HandleToParam(made.windowIcon));
-  SendMessage(dialog, msg::SetIcon, icon_size::Big, HandleToParam(made.windowIcon));
+  SetWindowIcon(dialog, icon_size::Small, made.windowIcon);
+  SetWindowIcon(dialog, icon_size::Big, made.windowIcon);
 
   CheckDialogButton(dialog, item::Checked, button::Checked);
   CheckDialogButton(dialog, item::Partly, button::Indeterminate);
   CheckRadioButton(dialog, item::FirstRadio, item::SecondRadio, item::FirstRadio);
-  for (const char* city : {"Montreal", "Toronto", "Winnipeg"})
-    SendDialogItemMessage(dialog, item::City, combo_box::AddString, 0, reinterpret_cast<LParam>(city));
-  for (const char* province : {"Alberta", "Ontario", "Quebec"})
-    SendDialogItemMessage(dialog, item::Province, combo_box::AddString, 0, reinterpret_cast<LParam>(province));
-  SendDialogItemMessage(dialog, item::City, combo_box::SetCurrentSelection, 0);
-  SendDialogItemMessage(dialog, item::Province, combo_box::SetCurrentSelection, 1);
-  SendDialogItemMessage(dialog, item::Lines, list_box::SetTabStops, std::size(kLineTabStops),
-                        reinterpret_cast<LParam>(kLineTabStops));
+  const ComboBox cities(dialog, item::City);
+  for (const char* city : {"Montreal", "Toronto", "Winnipeg"}) cities.addString(city);
+  cities.select(0);
+  const ComboBox provinces(dialog, item::Province);
+  for (const char* province : {"Alberta", "Ontario", "Quebec"}) provinces.addString(province);
+  provinces.select(1);
+  const ListBox lines(dialog, item::Lines);
+  lines.setTabStops(kLineTabStops);
   for (const char* line : {kFirstLine, "Class 70\t800\t31.50", "Class 85\t450\t22.75", "Class 100\t90\t9.10"})
-    SendDialogItemMessage(dialog, item::Lines, list_box::AddString, 0, reinterpret_cast<LParam>(line));
-  SendDialogItemMessage(dialog, item::Lines, list_box::SetCurrentSelection, 1);
+    lines.addString(line);
+  lines.select(1);
   made.icon = LoadIconResource(item::Icon, {16, 16});
-  SendDialogItemMessage(dialog, item::Icon, static_control::SetImage, 1, HandleToParam(made.icon));
+  StaticControl(dialog, item::Icon).setImage(made.icon);
   made.bitmap = LoadBitmapResource(item::Bitmap);
-  SendDialogItemMessage(dialog, item::Bitmap, static_control::SetImage, 0, HandleToParam(made.bitmap));
+  StaticControl(dialog, item::Bitmap).setImage(made.bitmap);
   FillToolbar(dialog, made);
   FillStatusBar(dialog);
   FillSwatches(dialog);

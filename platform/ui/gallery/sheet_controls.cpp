@@ -8,15 +8,16 @@
 
 #include "gallery.h"
 #include "platform/ui/calendar_date.h"
-#include "platform/ui/controls/date_picker.h"
-#include "platform/ui/controls/month_calendar.h"
 #include "platform/ui/controls/property_sheet.h"
-#include "platform/ui/controls/rich_text.h"
-#include "platform/ui/controls/tab_control.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_object.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/owner_draw.h"
+#include "platform/ui/typed/date_picker.h"
+#include "platform/ui/typed/month_calendar.h"
+#include "platform/ui/typed/property_sheet.h"
+#include "platform/ui/typed/rich_text.h"
+#include "platform/ui/typed/tab_control.h"
 #include "platform/ui/window_object.h"
 
 namespace platform::ui::gallery {
@@ -46,8 +47,7 @@ class SheetTabs : public Window {
   LResult windowProcedure(const Message& message) override {
     if (message.message != msg::DrawItem) return Window::windowProcedure(message);
     const auto& info = *reinterpret_cast<const DrawItemInfo*>(message.lParam);
-    tab_control::Item tab;
-    SendMessage(info.control, tab_control::GetItem, static_cast<WParam>(info.itemId), reinterpret_cast<LParam>(&tab));
+    const tab_control::Item tab = TabControl(info.control).item(info.itemId).value_or(tab_control::Item{});
     SetTextColor(info.dc, (info.state & owner_draw_state::HotLight) ? 0xFF0000 : 0x8A4225);
     TextOut(info.dc, info.rect.left + 5, info.rect.top + 5, tab.text);
     return 1;
@@ -66,11 +66,11 @@ Made& TheMade() {
 
 void FillDates(WindowHandle dialog) {
   for (int id : {item::Date, item::DisabledDate}) {
-    SendDialogItemMessage(dialog, id, date_picker::SetFormat, 0, reinterpret_cast<LParam>("MM'/'dd'/'yyy"));
-    SendDialogItemMessage(dialog, id, date_picker::SetDate, 0, reinterpret_cast<LParam>(&kShownDate));
+    const DatePicker picker(dialog, id);
+    picker.setFormat("MM'/'dd'/'yyy");
+    picker.setDate(kShownDate);
   }
-  const CalendarDate later = AddDays(kShownDate, 15);
-  SendDialogItemMessage(dialog, item::Calendar, month_calendar::SetSelection, 0, reinterpret_cast<LParam>(&later));
+  MonthCalendar(dialog, item::Calendar).select(AddDays(kShownDate, 15));
 }
 
 void FillLicence(WindowHandle dialog) {
@@ -82,16 +82,13 @@ void FillLicence(WindowHandle dialog) {
                              return static_cast<std::ptrdiff_t>(count);
                            },
                            false};
-  SendDialogItemMessage(dialog, item::Licence, rich_text::StreamIn, rich_text::FormatRtf,
-                        reinterpret_cast<LParam>(&stream));
+  RichText(dialog, item::Licence).streamIn(stream, rich_text::FormatRtf);
 }
 
 void FillTabs(WindowHandle dialog) {
-  for (const char* text : {"Rates", "Charges", "Notes"}) {
-    const tab_control::Item tab{text, 0};
-    SendDialogItemMessage(dialog, item::Tabs, tab_control::InsertItem, 9, reinterpret_cast<LParam>(&tab));
-  }
-  SendDialogItemMessage(dialog, item::Tabs, tab_control::SetCurrentSelection, 1);
+  const TabControl tabs(dialog, item::Tabs);
+  for (const char* text : {"Rates", "Charges", "Notes"}) tabs.insertItem(9, {text, 0});
+  tabs.select(1);
 }
 
 // The sheet with owner-drawn, hot-tracking tabs, its second tab under the
@@ -113,10 +110,9 @@ void MakeSheet(WindowHandle dialog) {
   if (made == nullptr) return;
   TheMade().sheetTabs = std::make_unique<SheetTabs>();
   TheMade().sheetTabs->subclass(made);
-  const auto tabs = reinterpret_cast<WindowHandle>(SendMessage(made, property_sheet::GetTabControl));
-  Rect second;
-  SendMessage(tabs, tab_control::GetItemRect, 1, reinterpret_cast<LParam>(&second));
-  SendMessage(tabs, msg::MouseMove, 0, PointToParam({second.left + 4, second.top + 4}));
+  const TabControl tabs = PropertySheet(made).tabControl();
+  const Rect second = tabs.itemRect(1).value_or(Rect{});
+  SendMessage(tabs.window(), msg::MouseMove, 0, PointToParam({second.left + 4, second.top + 4}));
 }
 
 }  // namespace

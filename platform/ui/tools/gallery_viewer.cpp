@@ -25,16 +25,14 @@
 //                                       desktop takes the hot button and the
 //                                       tip away.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "gallery.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/color.h"
 #include "platform/ui/controls/button.h"
-#include "platform/ui/controls/property_sheet.h"
-#include "platform/ui/controls/tab_control.h"
 #include "platform/ui/controls/tool_tip.h"
-#include "platform/ui/controls/toolbar.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/keys.h"
@@ -42,6 +40,8 @@
 #include "platform/ui/paint.h"
 #include "platform/ui/sdl/sdl_backend.h"
 #include "platform/ui/style_painter.h"
+#include "platform/ui/typed/property_sheet.h"
+#include "platform/ui/typed/toolbar.h"
 #include "platform/ui/window.h"
 #include "real_window_check.h"
 
@@ -64,16 +64,14 @@ void PressTab(sdl::SdlBackend& backend, WindowHandle window, bool shift) {
 // through SDL's event queue, shows its second page.
 int CheckSheetTabClick(sdl::SdlBackend& backend, WindowHandle second) {
   if (!backend.isShown(second)) return Fail("the gallery's second dialog has no window");
-  const WindowHandle sheet = DialogItem(second, gallery::item::Sheet);
-  const auto tabs = reinterpret_cast<WindowHandle>(SendMessage(sheet, property_sheet::GetTabControl));
-  if (tabs == nullptr || SendMessage(sheet, property_sheet::GetCurrentPage) != 0)
-    return Fail("the sheet is missing or not on its first page");
-  Rect tab;
-  SendMessage(tabs, tab_control::GetItemRect, 1, reinterpret_cast<LParam>(&tab));
-  backend.queueClick(second, ClientToScreen(tabs, {tab.left + tab.width() / 2, tab.top + tab.height() / 2}));
+  const PropertySheet sheet(second, gallery::item::Sheet);
+  const TabControl tabs = sheet.tabControl();
+  if (!tabs || sheet.currentPage() != 0) return Fail("the sheet is missing or not on its first page");
+  const Rect tab = tabs.itemRect(1).value_or(Rect{});
+  backend.queueClick(second, ClientToScreen(tabs.window(), {tab.left + tab.width() / 2, tab.top + tab.height() / 2}));
   const auto shown = [&] {
-    const auto page = reinterpret_cast<WindowHandle>(SendMessage(sheet, property_sheet::GetPageWindow, 1));
-    return SendMessage(sheet, property_sheet::GetCurrentPage) == 1 && page != nullptr && IsWindowVisible(page);
+    const WindowHandle page = sheet.pageWindow(1);
+    return sheet.currentPage() == 1 && page != nullptr && IsWindowVisible(page);
   };
   return Await(backend, shown, "the sheet's second page after a click on its tab") ? 0 : 1;
 }
@@ -145,20 +143,18 @@ int Check(sdl::SdlBackend& backend, WindowHandle gallery, const std::string& sho
 }
 
 int CheckTip(sdl::SdlBackend& backend, WindowHandle gallery, const std::string& shot) {
-  const WindowHandle bar = DialogItem(gallery, gallery::item::Toolbar);
-  const WindowHandle tip = HandleFromParam<WindowHandle>(SendMessage(bar, toolbar::GetToolTips));
-  const auto index = static_cast<WParam>(SendMessage(bar, toolbar::CommandToIndex, gallery::command::Help));
-  Rect button;
-  if (tip == nullptr || !SendMessage(bar, toolbar::GetItemRect, index, reinterpret_cast<LParam>(&button)))
-    return Fail("the toolbar has no tip or no Help button");
-  backend.movePointer(gallery,
-                      ClientToScreen(bar, {button.left + button.width() / 2, button.top + button.height() / 2}));
+  const Toolbar bar(gallery, gallery::item::Toolbar);
+  const WindowHandle tip = bar.toolTips();
+  const int index = bar.commandToIndex(gallery::command::Help);
+  const std::optional<Rect> button = bar.itemRect(index);
+  if (tip == nullptr || !button) return Fail("the toolbar has no tip or no Help button");
+  backend.movePointer(
+      gallery, ClientToScreen(bar.window(), {button->left + button->width() / 2, button->top + button->height() / 2}));
   // The pointer rests there: the tip comes after the delay on the real clock.
   if (!Await(
           backend, [&] { return IsWindowVisible(tip); }, "the tip", tool_tip::kInitialDelay + 3000))
     return 1;
-  if (SendMessage(bar, toolbar::GetHotItem) != static_cast<LResult>(index))
-    return Fail("the button under the pointer is not hot");
+  if (bar.hotItem() != index) return Fail("the button under the pointer is not hot");
   if (WindowText(tip) != gallery::TipOf(gallery::command::Help)) return Fail("the tip does not have the owner's text");
   if (!Await(
           backend, [&] { return backend.isShown(tip); }, "the tip's window"))
@@ -182,7 +178,7 @@ int CheckTip(sdl::SdlBackend& backend, WindowHandle gallery, const std::string& 
   const Rect outer = WindowRect(gallery);
   backend.movePointer(gallery, {outer.left + 20, outer.top - 20});
   if (!Await(
-          backend, [&] { return SendMessage(bar, toolbar::GetHotItem) == -1 && !IsWindowVisible(tip); },
+          backend, [&] { return bar.hotItem() == -1 && !IsWindowVisible(tip); },
           "the pointer's leave for the desktop to take the hot button and the tip away"))
     return 1;
   std::printf(

@@ -75,14 +75,9 @@ WindowHandle Parent::createControl(ui::StyleBits ownStyle, int height, bool init
 
 WindowHandle Parent::inner() const { return ui::ChildWithId(control_, kInnerListId); }
 
-int Parent::rows() const { return static_cast<int>(ui::SendMessage(inner(), lb::GetCount)); }
+int Parent::rows() const { return innerBox().count(); }
 
-std::string Parent::shownText(int line) const {
-  char buffer[64] = {};
-  if (ui::SendMessage(inner(), lb::GetText, static_cast<WParam>(line), reinterpret_cast<LParam>(buffer)) < 0)
-    return "?";
-  return buffer;
-}
+std::string Parent::shownText(int line) const { return line >= 0 && line < rows() ? innerBox().itemText(line) : "?"; }
 
 std::vector<std::string> Parent::shownTexts() const {
   std::vector<std::string> texts;
@@ -90,7 +85,7 @@ std::vector<std::string> Parent::shownTexts() const {
   return texts;
 }
 
-int Parent::selectedLine() const { return static_cast<int>(ui::SendMessage(inner(), lb::GetCurrentSelection)); }
+int Parent::selectedLine() const { return innerBox().selection(); }
 
 LResult Parent::send(MessageId message, WParam wParam, LParam lParam) const {
   return ui::SendMessage(control_, message, wParam, lParam);

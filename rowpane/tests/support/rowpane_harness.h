@@ -9,6 +9,7 @@
 
 #include "platform/kernel/module_loader.h"
 #include "platform/ui/headless.h"
+#include "platform/ui/typed/list_box.h"
 #include "platform/ui/window.h"
 #include "rowpane/rowpane.h"
 
@@ -58,6 +59,7 @@ class Parent {
   WindowHandle window() const { return window_; }
   WindowHandle control() const { return control_; }
   WindowHandle inner() const;
+  platform::ui::ListBox innerBox() const { return platform::ui::ListBox(inner()); }
   const ParentOptions& options() const { return options_; }
 
   // What the control shows, line by line.

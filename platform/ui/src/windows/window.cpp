@@ -1,5 +1,5 @@
-// Window classes, creation and destruction, properties, the tree and
-// placement.
+// Window classes, creation and destruction, sending, properties, the tree
+// and placement (their visibility and enabled state: window_state.cpp).
 #include "platform/ui/window.h"
 
 #include <algorithm>
@@ -272,6 +272,16 @@ bool SetWindowText(WindowHandle window, std::string_view text) {
   return SendMessage(window, msg::SetText, 0, reinterpret_cast<LParam>(terminated.c_str())) > 0;
 }
 
+FontHandle WindowFont(WindowHandle window) { return HandleFromParam<FontHandle>(SendMessage(window, msg::GetFont)); }
+
+void SetWindowFont(WindowHandle window, FontHandle font, bool redraw) {
+  SendMessage(window, msg::SetFont, static_cast<WParam>(HandleToParam(font)), redraw ? 1 : 0);
+}
+
+void SetWindowIcon(WindowHandle window, WParam size, BitmapHandle icon) {
+  SendMessage(window, msg::SetIcon, size, HandleToParam(icon));
+}
+
 LParam WindowExtra(WindowHandle window, int offset) {
   WindowRecord* record = Find(window);
   if (record == nullptr || offset < 0 || static_cast<std::size_t>(offset) + sizeof(LParam) > record->extraBytes.size())
@@ -429,92 +439,6 @@ bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, Rect rectI
   else if (flags & position::HideWindow)
     ShowWindow(window, ShowCommand::Hide);
   return true;
-}
-
-// ---- state
-
-bool ShowWindow(WindowHandle window, ShowCommand command) {
-  WindowRecord* record = Find(window);
-  if (record == nullptr) return false;
-  const bool wasVisible = (record->style & style::Visible) != 0;
-  const bool show = command != ShowCommand::Hide;
-  const bool topLevel = record->parent == nullptr;
-  if (topLevel) {
-    if (command == ShowCommand::ShowMinimized || command == ShowCommand::Minimize) {
-      record->style = (record->style | style::Minimize) & ~style::Maximize;
-    } else if (command == ShowCommand::ShowMaximized) {
-      record->style = (record->style | style::Maximize) & ~style::Minimize;
-    } else if (command == ShowCommand::Restore || command == ShowCommand::ShowNormal) {
-      record->style &= ~(style::Minimize | style::Maximize);
-    }
-  }
-  if (show != wasVisible) {
-    detail::InvalidateWhereWindowIs(window);
-    if (show) {
-      record->style |= style::Visible;
-    } else {
-      // (the bit first, so that the focus cannot come straight back)
-      record->style &= ~style::Visible;
-      detail::MoveFocusOutOf(window);
-    }
-    if (!IsWindow(window)) return wasVisible;
-    SendMessage(window, msg::ShowWindow, show ? 1 : 0, 0);
-    if (!show && topLevel && WindowSystem::Get().active == window) detail::ActivateAfterLosing(window);
-  }
-  const bool activate = command != ShowCommand::Hide && command != ShowCommand::ShowNoActivate &&
-                        command != ShowCommand::ShowNotActive && command != ShowCommand::Minimize;
-  if (topLevel && activate && IsWindow(window) && IsWindowEnabled(window)) SetActiveWindow(window);
-  return wasVisible;
-}
-
-bool IsWindowVisible(WindowHandle window) {
-  for (WindowRecord* record = Find(window); record != nullptr; record = Find(record->parent)) {
-    if ((record->style & style::Visible) == 0) return false;
-    if (record->parent == nullptr) return true;
-  }
-  return false;
-}
-
-bool IsMinimized(WindowHandle window) { return (WindowStyle(window) & style::Minimize) != 0; }
-
-bool IsWindowEnabled(WindowHandle window) {
-  WindowRecord* record = Find(window);
-  return record && (record->style & style::Disabled) == 0;
-}
-
-bool IsWindowUsable(WindowHandle window) {
-  for (WindowRecord* record = Find(window); record != nullptr; record = Find(record->parent)) {
-    if (record->style & style::Disabled) return false;
-    if (record->parent == nullptr) return true;
-  }
-  return false;
-}
-
-bool EnableWindow(WindowHandle window, bool enable) {
-  WindowRecord* record = Find(window);
-  if (record == nullptr) return false;
-  const bool wasDisabled = (record->style & style::Disabled) != 0;
-  if (wasDisabled == !enable) return wasDisabled;
-  if (!enable) {
-    SendMessage(window, msg::CancelMode);
-    record = Find(window);
-    if (record == nullptr) return wasDisabled;
-    record->style |= style::Disabled;
-    detail::MoveFocusOutOf(window);
-    WindowSystem& system = WindowSystem::Get();
-    if (system.capture && (system.capture == window || IsDescendant(window, system.capture))) ReleaseCapture();
-    if (!IsWindow(window)) return wasDisabled;
-  } else {
-    record->style &= ~style::Disabled;
-  }
-  InvalidateRect(window);
-  SendMessage(window, msg::Enable, enable ? 1 : 0, 0);
-  return wasDisabled;
-}
-
-bool IsRedrawEnabled(WindowHandle window) {
-  WindowRecord* record = Find(window);
-  return record && record->redraw;
 }
 
 }  // namespace platform::ui

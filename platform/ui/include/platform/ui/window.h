@@ -87,6 +87,13 @@ void SetWindowExStyle(WindowHandle window, StyleBits exStyle);
 // (false when the window answers 0 or less: it refused the text).
 std::string WindowText(WindowHandle window);
 bool SetWindowText(WindowHandle window, std::string_view text);
+// The font a control draws in (msg::GetFont, msg::SetFont; null: the
+// system's), and its redraw in it.
+FontHandle WindowFont(WindowHandle window);
+void SetWindowFont(WindowHandle window, FontHandle font, bool redraw);
+// A top-level window's icon of the size (msg::SetIcon: icon_size::Small
+// or Big, messages.h); the window does not own it.
+void SetWindowIcon(WindowHandle window, WParam size, BitmapHandle icon);
 
 // A pointer-sized value at a byte offset within the class's extra bytes;
 // 0 (and nothing stored) when the value does not fit there.

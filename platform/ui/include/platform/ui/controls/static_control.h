@@ -33,6 +33,10 @@ inline constexpr StyleBits Sunken = 0x1000;
 // handle; the previous handle is the answer). Drawing it is the painter's.
 inline constexpr MessageId SetImage = 0x0172;
 inline constexpr MessageId GetImage = 0x0173;
+namespace image_kind {
+inline constexpr WParam Bitmap = 0;
+inline constexpr WParam Icon = 1;
+}  // namespace image_kind
 
 // In dialog templates.
 inline constexpr TemplateKind kTemplateKinds[] = {{"static", Left}};
